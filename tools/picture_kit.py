@@ -156,16 +156,23 @@ def star(cx, cy, r, color=YELLOW, inner=0.5, width=2.5, **kw):
     return polygon(star_points(cx, cy, r, r * inner), **outlined(color, width), **kw)
 
 
+def _percent(v):
+    return num(v * 100) + "%"
+
+
+# The rasteriser reads gradient coordinates written as plain fractions as pixels, so they are
+# always written as percentages of the filled shape's bounding box.
 def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    """A gradient across the filled shape, from (x1, y1) to (x2, y2) as fractions of its box."""
     body = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" '
-            f'y2="{num(y2)}">{body}</linearGradient>')
+    return (f'<linearGradient id="{gid}" x1="{_percent(x1)}" y1="{_percent(y1)}" '
+            f'x2="{_percent(x2)}" y2="{_percent(y2)}">{body}</linearGradient>')
 
 
 def radial_gradient(gid, stops, cx=0.5, cy=0.5, r=0.5):
     body = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
-    return (f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}">'
-            f"{body}</radialGradient>")
+    return (f'<radialGradient id="{gid}" cx="{_percent(cx)}" cy="{_percent(cy)}" '
+            f'r="{_percent(r)}">{body}</radialGradient>')
 
 
 def document(width, height, body, defs=(), comment=None):
