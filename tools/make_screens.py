@@ -139,7 +139,7 @@ def splash():
         circle(420, 46, 64, fill="#fff3b0", opacity=0.6),
         circle(420, 46, 44, **outlined(SUN, 3)),
         cloud(20, 72, 0.9), cloud(330, 250, 0.8, 0.8), cloud(-20, 590, 0.9, 0.7),
-        title_letters(240, 172, 150, [("L", RED, 0), ("a", ORANGE, 8), ("g", GREEN, -4),
+        title_letters(240, 166, 150, [("L", RED, 0), ("a", ORANGE, 8), ("g", GREEN, -4),
                                       ("u", BLUE, 6)]),
         note(44, 200, PURPLE, 1.3), note(436, 204, PINK, 1.2), note(232, 84, ORANGE, 1.0),
         note(318, 72, TEAL, 0.9),
