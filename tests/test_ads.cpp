@@ -68,7 +68,7 @@ TEST(Interstitial, LeavingOrRestartingWithinTheFramesShowsNothingFromTheOldOne) 
     lines = restarted.frames(10);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "3 ads load"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "4 ads show"), 0);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "5 ads show"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "6 ads show"), 1);  // three frames on
 }
 
 TEST(Banner, ActsOnEverySystemAndSitsInTheBottomRightCorner) {

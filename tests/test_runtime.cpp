@@ -125,6 +125,20 @@ TEST(Stage, TimerFiresAfterItsFramesAndGoesWithItsScreen) {
     EXPECT_EQ(left.stage.screen().id, "two");
 }
 
+TEST(Stage, ATimerArmedBetweenFramesCountsFromTheNextFrame) {
+    World w(three_screens());
+    std::int64_t fired_at = 0;
+    w.setup["a2"] = [&](Probe& p) {
+        p.on_create = [](Probe& self) { self.arm_timer(3); };
+        p.on_timer = [&](Probe& self) { fired_at = self.stage().frame(); };
+    };
+    w.stage.run_frame();
+    w.stage.request_next();  // entered between frames 1 and 2: frame 2 is its first
+    w.stage.apply_pending();
+    for (int i = 0; i < 5; ++i) w.stage.run_frame();
+    EXPECT_EQ(fired_at, 5);
+}
+
 TEST(Stage, ReleaseAfterAPressThatMovedActsOnTheNewScreen) {
     World w(three_screens());
     w.setup["a1"] = [](Probe& p) { p.on_press = [](Probe& self) { self.stage().request_next(); }; };

@@ -116,7 +116,7 @@ TEST(SongPlayer, LoopAndAutoAreReadOnCreation) {
         app.app.state().play.auto_ = c.autoplay;
         open(app, "room_ind_balonku");
         EXPECT_EQ(app.sim.audio.state("ind_balonku").loop, c.looping);
-        EXPECT_EQ(app.control("play_ind_balonku")->timer_left(), c.timer ? c.timer - 1 : 0);
+        EXPECT_EQ(app.control("play_ind_balonku")->timer_left(), c.timer);  // counts from the next frame
         EXPECT_EQ(has(app, "timer play_ind_balonku 300"), c.timer != 0);
     }
 }
@@ -140,7 +140,7 @@ TEST(SongPlayer, AutoplayMovesOnAfterExactlyTheTracksFrames) {
     app.run_frames(1);
     app.app.state().play.auto_ = 1;
     open(app, "room_ind_balonku");  // frame 2 is the screen's first frame
-    app.run_frames(73);
+    app.run_frames(74);
     EXPECT_EQ(app.screen(), "room_ind_balonku");
     app.run_frames(1);  // frame 77: 75 frames after the entry frame
     EXPECT_NE(app.screen(), "room_ind_balonku");

@@ -73,14 +73,18 @@ Screen splash() {
 }
 
 Screen settings() {
+    // Leaving through the start screen resets the settings, so the settings screen leads
+    // straight into each collection too.
     return {kSettings, kFrameRate, "bg_room_setting",
             {
                 {"object_sound_stop_new", 0, 0},
-                {"obj_sound_new", 40, 120, "spr_toggle_sound"},
-                {"obj_sta_loop_setting_new", 40, 236, "spr_toggle_loop"},
-                {"object_autoplay", 40, 352, "spr_toggle_auto"},
-                {kCompanionButton, 40, 480, "spr_companion"},
-                {"obj_root", 200, 600, "spr_home"},
+                {"obj_sound_new", 40, 90, "spr_toggle_sound"},
+                {"obj_sta_loop_setting_new", 40, 196, "spr_toggle_loop"},
+                {"object_autoplay", 40, 302, "spr_toggle_auto"},
+                {kCompanionButton, 40, 414, "spr_companion"},
+                {"obj_start", 24, 510, "spr_start_small"},
+                {"obj_indonesia", 256, 510, "spr_indonesia_small"},
+                {"obj_root", 200, 620, "spr_home"},
                 {"o_ads", 0, 0},
             }};
 }

@@ -11,7 +11,7 @@ namespace lagu {
 namespace {
 
 // clang-format off
-constexpr std::array<PictureInfo, 29> fixed_pictures{{
+constexpr std::array<PictureInfo, 31> fixed_pictures{{
     {"spr_back",            80,  80},
     {"spr_next",            80,  80},
     {"spr_replay",          80,  80},
@@ -23,6 +23,8 @@ constexpr std::array<PictureInfo, 29> fixed_pictures{{
     {"sound_play1",         80,  80},
     {"spr_start",           400, 120},
     {"spr_indonesia",       400, 120},
+    {"spr_start_small",     200, 88},
+    {"spr_indonesia_small", 200, 88},
     {"spr_toggle_sound",    400, 96, 2},
     {"spr_toggle_loop",     400, 96, 2},
     {"spr_toggle_auto",     400, 96, 2},

@@ -27,7 +27,7 @@ void Control::set_frame(int n) {
 
 void Control::arm_timer(std::int64_t frames) {
     timer_left_ = frames > 0 ? frames : 0;
-    timer_armed_frame_ = stage_ ? stage_->frame() : -1;
+    timer_armed_frame_ = stage_ ? stage_->current_or_next_frame() : -1;
     if (timer_left_ > 0 && stage_ && stage_->observer())
         stage_->observer()->timer_armed(*this, timer_left_);
 }

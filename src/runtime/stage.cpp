@@ -79,6 +79,12 @@ void Stage::enter(std::size_t index) {
 void Stage::run_frame() {
     if (ended_) return;
     ++frame_;
+    in_frame_ = true;
+    run_phases();
+    in_frame_ = false;
+}
+
+void Stage::run_phases() {
     if (!started_) {
         started_ = true;
         pending_ = 0;
@@ -122,7 +128,7 @@ void Stage::dispatch_pointer(const PointerEvent& e) {
 void Stage::run_timers() {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         Control& c = *controls_[i];
-        // A timer armed during this frame starts counting on the next one.
+        // A timer armed during this frame (or just before it) starts counting on the next.
         if (c.timer_left_ <= 0 || c.timer_armed_frame_ == frame_) continue;
         if (--c.timer_left_ > 0) continue;
         c.timer();

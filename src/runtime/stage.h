@@ -72,6 +72,8 @@ public:
     bool ended() const { return ended_; }
     /// Frames run so far; the first frame is 1.
     std::int64_t frame() const { return frame_; }
+    /// The frame running now, or between frames the one that comes next.
+    std::int64_t current_or_next_frame() const { return in_frame_ ? frame_ : frame_ + 1; }
     const Screen& screen() const { return order_[current_]; }
     /// The current screen's frame rate.
     int fps() const { return screen().fps; }
@@ -86,6 +88,7 @@ public:
 
 private:
     friend class Control;
+    void run_phases();
     void enter(std::size_t index);
     bool handler_done();
     void dispatch_pointer(const PointerEvent& e);
@@ -100,6 +103,7 @@ private:
     bool quit_pending_ = false;
     bool ended_ = false;
     bool started_ = false;
+    bool in_frame_ = false;
     std::int64_t frame_ = 0;
     StageObserver* observer_ = nullptr;
 };
