@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -63,7 +64,7 @@ struct Desktop::Impl final : StageObserver {
     std::unique_ptr<Platform> platform;
     StageObserver* chained = nullptr;
 
-    bool quit = false;
+    bool closed = false;  // the window was closed or the system ends the app
     bool background = false;
     Clock::time_point opened = Clock::now();
     std::optional<Clock::time_point> first_frame;
@@ -94,10 +95,9 @@ struct Desktop::Impl final : StageObserver {
     void handler_done() override {
         if (chained) chained->handler_done();
     }
-    void quit_requested() {}
-    void quit_seen() {}
-    void quit_observed() {}
-    void quit_() {}
+    void quit() override {
+        if (chained) chained->quit();
+    }
 };
 
 bool Desktop::Impl::open(std::string& error, std::span<const PictureInfo> pictures) {
@@ -234,10 +234,10 @@ void Desktop::Impl::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
-            quit = true;
+            closed = true;
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
             return;
         case SDL_APP_WILLENTERBACKGROUND:
             // Hold what plays and stop drawing; SDL would resume its audio device on its own
@@ -281,7 +281,7 @@ void Desktop::Impl::pace(int fps) {
 
 bool Desktop::Impl::step(Stage& stage) {
     pump();
-    if (quit || stage.ended()) return false;
+    if (closed || stage.ended()) return false;
     if (background) {
         // Nothing is drawn until the app is back in front: wait for the next event.
         SDL_WaitEventTimeout(nullptr, 1000 / std::max(1, stage.fps()));
@@ -330,19 +330,24 @@ std::int64_t Desktop::first_frame_unix_ns() const { return impl_->first_frame_un
 
 namespace {
 
-void push_button(SDL_Window* window, SDL_Renderer* renderer, int x, int y, bool down) {
-    int wx = 0, wy = 0;
+SDL_Point to_window(SDL_Renderer* renderer, int x, int y) {
+    SDL_Point p{0, 0};
     // The middle of the layout pixel, so that mapping back lands on the same pixel.
     SDL_RenderLogicalToWindow(renderer, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                              &wx, &wy);
+                              &p.x, &p.y);
+    return p;
+}
+
+void push_button(SDL_Window* window, SDL_Renderer* renderer, int x, int y, bool down) {
+    const SDL_Point w = to_window(renderer, x, y);
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = SDL_GetWindowID(window);
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
-    e.button.x = wx;
-    e.button.y = wy;
+    e.button.x = w.x;
+    e.button.y = w.y;
     SDL_PushEvent(&e);
 }
 
@@ -362,6 +367,16 @@ void put_u16(std::ofstream& out, std::uint16_t v) {
 void Desktop::push_press(int x, int y) { push_button(impl_->window, impl_->renderer, x, y, true); }
 void Desktop::push_release(int x, int y) {
     push_button(impl_->window, impl_->renderer, x, y, false);
+}
+
+void Desktop::push_move(int x, int y) {
+    const SDL_Point w = to_window(impl_->renderer, x, y);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(impl_->window);
+    e.motion.x = w.x;
+    e.motion.y = w.y;
+    SDL_PushEvent(&e);
 }
 
 bool Desktop::save_screenshot(const std::string& file) const {

@@ -69,6 +69,8 @@ public:
     /// Queues a left-button press / release at a layout position, as a click arrives.
     void push_press(int x, int y);
     void push_release(int x, int y);
+    /// Queues a pointer move to a layout position.
+    void push_move(int x, int y);
     /// Writes what the window shows now as a PNG file.
     bool save_screenshot(const std::string& file) const;
 
