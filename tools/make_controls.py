@@ -3,7 +3,8 @@
 
 - the round 80 x 80 buttons (back, next, replay, song list, home, settings, quit, pause, play),
   each in its own colour with a big white symbol, so a child who cannot read tells them apart;
-- the two 400 x 120 collection buttons of the start screen;
+- the two 400 x 120 collection buttons of the start screen, and their 200 x 88 versions on
+  the settings screen;
 - the three two-frame setting toggles (400 x 96; frame 0 on, frame 1 off);
 - the calm 400 x 80 parents' button to the companion learning app.
 
@@ -171,6 +172,61 @@ def indonesia_button():
                     comment="spr_indonesia: into the Indonesian collection")
 
 
+# The same two buttons, small (200 x 88), on the settings screen
+
+def small_card(colours, top, bottom):
+    return ([linear_gradient("card", [(0, top), (1, bottom)])],
+            [rect(3, 8, 194, 77, rx=22, fill=colours["shadow"]),
+             rect(3, 3, 194, 77, rx=22, fill="url(#card)", stroke=colours["edge"],
+                  stroke_width=3)])
+
+
+def english_art_small():
+    """The sheep on its hill under a star, trimmed to the small card."""
+    hill = path("M 9 72 Q 40 50 76 72 Q 76 79 62 79 L 22 79 Q 9 79 9 72 Z",
+                **outlined("#9edb8c", 2.5))
+    lamb = at(10, 22, song_icons.sheep("#fbf8f3", "#5a5168"), scale=1.0)
+    return hill + lamb + star(64, 20, 10, width=2) + star(14, 18, 5, width=1.5)
+
+
+def indonesian_art_small():
+    """The red-white kite alone, its tail curling down the card."""
+    dark = darker(RED, 0.2)
+    kite = (polygon([(40, 12), (62, 30), (40, 48), (20, 29)], fill=WHITE, stroke=dark,
+                    stroke_width=2.5, stroke_linejoin="round") +
+            polygon([(40, 12), (62, 30), (20, 29)], fill=RED) +
+            polygon([(40, 12), (62, 30), (40, 48), (20, 29)], fill="none", stroke=dark,
+                    stroke_width=2.5, stroke_linejoin="round") +
+            line(40, 12, 40, 48, stroke=dark, stroke_width=1.2))
+    tail = path("M 40 48 Q 31 58 40 65 Q 49 71 42 77", fill="none", stroke=INK_SOFT,
+                stroke_width=1.8, stroke_linecap="round")
+    bows = "".join(polygon([(x - 4, y - 3), (x + 4, y + 3), (x + 4, y - 3), (x - 4, y + 3)],
+                           fill=c, stroke=dark if c == WHITE else None,
+                           stroke_width=0.8 if c == WHITE else None)
+                   for x, y, c in ((36, 58, RED), (44, 71, WHITE)))
+    string = path("M 20 29 Q 12 46 10 60", fill="none", stroke=GREY, stroke_width=1.4)
+    return string + tail + bows + kite
+
+
+def start_button_small():
+    c = COLLECTIONS["en"]
+    defs, body = small_card(c, "#f3faff", "#cde8ff")
+    body += [english_art_small(),
+             text_block(138, 42, 22, ["Nursery", "Rhymes"], fill=INK, line_gap=1.1)]
+    return document(200, 88, body, defs=defs,
+                    comment="spr_start_small: into the English collection, from the settings")
+
+
+def indonesia_button_small():
+    c = COLLECTIONS["ind"]
+    defs, body = small_card(c, "#fff8f0", "#ffdcc0")
+    body += [indonesian_art_small(),
+             text_block(131, 42, 22, ["Lagu Anak", "Indonesia"], fill=INK, line_gap=1.1)]
+    return document(200, 88, body, defs=defs,
+                    comment="spr_indonesia_small: into the Indonesian collection, from the "
+                            "settings")
+
+
 # ---------------------------------------------------------------------------------------------
 # Setting toggles (400 x 96): frame 0 on, frame 1 off
 
@@ -290,6 +346,8 @@ def main():
         write_picture(name, round_button(name, colour, kind))
     write_picture("spr_start", start_button())
     write_picture("spr_indonesia", indonesia_button())
+    write_picture("spr_start_small", start_button_small())
+    write_picture("spr_indonesia_small", indonesia_button_small())
     for name, label, draw_symbol, colour in TOGGLES:
         write_picture(f"{name}.0", toggle(name, label, draw_symbol, colour, on=True))
         write_picture(f"{name}.1", toggle(name, label, draw_symbol, colour, on=False))

@@ -157,31 +157,36 @@ def splash():
 
 
 # ---------------------------------------------------------------------------------------------
-# Settings screen, for parents: "Settings" in the top 70 px; toggles at (40,120), (40,236),
-# (40,352) (400 x 96); companion button (40,480) 400 x 80; home (200,600); plain bottom.
+# Settings screen, for parents: "Settings" in the top 70 px; toggles at (40,90), (40,196),
+# (40,302) (400 x 96); companion button (40,414) 400 x 80; the two buttons into the
+# collections at (24,510) and (256,510) (200 x 88); home (200,620); plain bottom.
+
+def gear_shape(cx, cy, r, colour, opacity):
+    pts = []
+    for i in range(8):
+        base = i * 45
+        for da, rr in ((-14, r * 0.7), (-8, r), (8, r), (14, r * 0.7)):
+            a = math.radians(base + da)
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return polygon(pts, fill=colour, opacity=opacity)
+
 
 def setting():
     slate = "#5d6f91"
+    shelf = "#dfe6f1"
     defs = [linear_gradient("strip", [(0, "#7486a8"), (1, slate)]),
             linear_gradient("page", [(0, "#f4f7fb"), (1, "#e8eef7")])]
-    gear = []
-    for cx, cy, r, op in ((430, 640, 70, 0.08), (60, 690, 40, 0.07)):
-        pts = []
-        for i in range(8):
-            base = i * 45
-            for da, rr in ((-14, r * 0.7), (-8, r), (8, r), (14, r * 0.7)):
-                a = math.radians(base + da)
-                pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        gear.append(polygon(pts, fill=slate, opacity=op))
     body = [
         rect(0, 0, W, H, fill="url(#page)"),
-        *gear,
+        # faint gears in the free corners beside the home button
+        gear_shape(424, 668, 50, slate, 0.08), gear_shape(60, 676, 38, slate, 0.07),
         rect(0, 0, W, 70, fill="url(#strip)"),
         line(0, 70, W, 70, stroke="#4b5b7a", stroke_width=2),
         text(240, 47, 32, "Settings", fill=WHITE, anchor="middle"),
-        # a faint shelf under the home button
-        rect(170, 594, 140, 96, rx=30, fill="#dfe6f1"),
-        plain_bottom("#dfe6f1"),
+        # a soft shelf holding the two buttons into the collections, and one under home
+        rect(12, 503, 456, 102, rx=30, fill=shelf),
+        rect(170, 613, 140, 94, rx=30, fill=shelf),
+        plain_bottom(shelf),
     ]
     return document(W, H, body, defs=defs, comment="bg_room_setting: the settings screen")
 
