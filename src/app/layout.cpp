@@ -8,6 +8,7 @@
 #include "app/layout.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ads/ads.h"
 #include "shell/screens.h"
@@ -49,7 +50,10 @@ std::vector<const SongEntry*> song_order(Collection collection) {
     };
     std::stable_sort(songs.begin(), songs.end(), [&](const SongEntry* a, const SongEntry* b) {
         if (rank(a) != rank(b)) return rank(a) < rank(b);
-        return a->title < b->title;
+        return std::lexicographical_compare(
+            a->title.begin(), a->title.end(), b->title.begin(), b->title.end(),
+            [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) <
+                                        std::tolower(static_cast<unsigned char>(y)); });
     });
     return songs;
 }
