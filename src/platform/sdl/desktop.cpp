@@ -202,6 +202,7 @@ Desktop::~Desktop() = default;
 Platform& Desktop::platform() { return *impl_->platform; }
 bool Desktop::no_display() const { return impl_->no_display; }
 const std::string& Desktop::asset_root() const { return impl_->assets.root(); }
+SDL_Window* Desktop::window() const { return impl_->window; }
 SdlAudio& Desktop::audio() { return *impl_->audio; }
 SdlGraphics& Desktop::graphics() { return *impl_->graphics; }
 SdlPointer& Desktop::pointer() { return impl_->pointer; }
@@ -284,8 +285,13 @@ bool Desktop::Impl::step(Stage& stage) {
     if (closed || stage.ended()) return false;
     if (background) {
         // Nothing is drawn until the app is back in front: wait for the next event.
-        SDL_WaitEventTimeout(nullptr, 1000 / std::max(1, stage.fps()));
-        return true;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 1000 / std::max(1, stage.fps()))) {
+            handle(e);
+            pump();
+        }
+        if (closed) return false;
+        if (background) return true;
     }
     graphics->begin_frame();
     stage.run_frame();

@@ -14,6 +14,8 @@
 #include "runtime/stage.h"
 #include "runtime/types.h"
 
+struct SDL_Window;
+
 namespace lagu::sdl {
 
 class SdlAudio;
@@ -81,6 +83,7 @@ public:
     /// Texture memory held by pictures, texts and canvases, in bytes.
     std::size_t texture_bytes() const;
 
+    SDL_Window* window() const;
     SdlAudio& audio();
     SdlGraphics& graphics();
     SdlPointer& pointer();
