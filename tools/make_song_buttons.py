@@ -3,84 +3,168 @@
 
 Each button is a rounded card in its collection's colours (Indonesian warm red/orange, English
 blue/teal) with a small picture of the song's subject on a disc at the left and the song's title,
-large and dark, beside it. Run from anywhere: python3 tools/make_song_buttons.py
+large and dark, beside it. The titles come from the song catalogue (src/songs/catalogue.h), the
+same table the app runs from, so a button always shows the title its song is known by.
+Run from anywhere: python3 tools/make_song_buttons.py
 """
 
-from picture_kit import (COLLECTIONS, INK, at, circle, document, fit, rect, text_block,
+import os
+import re
+
+from picture_kit import (COLLECTIONS, INK, REPO, at, circle, document, fit, rect, text_block,
                          write_picture)
 from song_icons import ICONS
 
 WIDTH, HEIGHT = 216, 92
+CATALOGUE = os.path.join(REPO, "src", "songs", "catalogue.h")
 
-# One row per button: (button name, title as a child knows it, subject picture).
-SONG_BUTTONS = [
-    ("song_ind_dua_mata",        "Dua Mata Saya",              "two_eyes"),
-    ("song_ind_4sehat",          "Empat Sehat Lima Sempurna",  "meal"),
-    ("song_ind_ambilkan_bulan",  "Ambilkan Bulan",             "full_moon"),
-    ("song_ind_anak_ayam",       "Anak Ayam",                  "chick"),
-    ("song_ind_anak_kambing",    "Anak Kambing Saya",          "goat"),
-    ("song_ind_anak_sehat",      "Anak Sehat",                 "happy_apple"),
-    ("song_ind_balonku",         "Balonku",                    "balloons"),
-    ("song_ind_banguntidur",     "Bangun Tidur",               "alarm_clock"),
-    ("song_ind_baso",            "Tukang Baso",                "bakso"),
-    ("song_ind_naik_beca",       "Naik Becak",                 "becak"),
-    ("song_ind_bila_kuingat",    "Bila Kuingat",               "mother_child"),
-    ("song_ind_bintang_kecil",   "Bintang Kecil",              "small_stars"),
-    ("song_ind_burung_kakaktua", "Burung Kakaktua",            "cockatoo"),
-    ("song_ind_burung_kenari",   "Burung Kenari",              "canary"),
-    ("song_ind_cicak",           "Cicak di Dinding",           "gecko"),
-    ("song_ind_delman",          "Naik Delman",                "horse"),
-    ("song_ind_disini_senang",   "Di Sini Senang",             "two_happy_faces"),
-    ("song_ind_gelang",          "Gelang Sipaku Gelang",       "bracelet"),
-    ("song_ind_kapiten",         "Aku Seorang Kapiten",        "captain_hat"),
-    ("song_ind_kasih_ibu",       "Kasih Ibu",                  "big_heart"),
-    ("song_ind_kebunku",         "Lihat Kebunku",              "garden"),
-    ("song_ind_keretaapi",       "Naik Kereta Api",            "train"),
-    ("song_ind_kupu2",           "Kupu-Kupu yang Lucu",        "butterfly"),
-    ("song_ind_libur",           "Libur Telah Tiba",           "suitcase"),
-    ("song_ind_lingkaran",       "Lingkaran Kecil",            "circles"),
-    ("song_ind_makan_apa",       "Makan Apa",                  "plate_egg"),
-    ("song_ind_menanam_jagung",  "Menanam Jagung",             "corn"),
-    ("song_ind_naik_gunung",     "Naik-Naik ke Puncak Gunung", "mountains"),
-    ("song_ind_nama_hari",       "Nama Hari",                  "calendar"),
-    ("song_ind_nina_bobo",       "Nina Bobo",                  "sleepy_moon"),
-    ("song_ind_pelangi",         "Pelangi",                    "rainbow"),
-    ("song_ind_pokame",          "Pok Ame Ame",                "clapping"),
-    ("song_ind_potong_bebek",    "Potong Bebek Angsa",         "duck"),
-    ("song_ind_sangkodok",       "Sang Kodok",                 "frog"),
-    ("song_ind_satu_tambah",     "Satu Tambah Satu",           "one_plus_one"),
-    ("song_ind_sayang_semuanya", "Sayang Semuanya",            "three_hearts"),
-    ("song_ind_selamat_pagi",    "Selamat Pagi",               "sunrise"),
-    ("song_ind_semut",           "Semut-Semut Kecil",          "ant"),
-    ("song_ind_sepeda",          "Kring Kring Sepeda",         "bicycle"),
-    ("song_ind_tiktik",          "Tik Tik Bunyi Hujan",        "rain_cloud"),
-    ("song_ind_topi_bundar",     "Topi Saya Bundar",           "round_hat"),
-    ("song_ind_ulang_tahun",     "Selamat Ulang Tahun",        "birthday_cake"),
-    ("song_10little",            "Ten Little Fingers",         "two_hands"),
-    ("song_3kittens",            "Three Little Kittens",       "kitten"),
-    ("song_alphabetsong",        "The Alphabet Song",          "abc_blocks"),
-    ("song_areyousleeping",      "Are You Sleeping",           "bell"),
-    ("song_baabaa",              "Baa Baa Black Sheep",        "black_sheep"),
-    ("song_bingo",               "Bingo",                      "dog"),
-    ("song_doremi",              "Do Re Mi",                   "do_re_mi"),
-    ("song_finger",              "Finger Family",              "finger_family"),
-    ("song_five",                "Five Little Monkeys",        "monkey"),
-    ("song_head",                "Head, Shoulders, Knees & Toes", "child"),
-    ("song_hickory",             "Hickory Dickory Dock",       "grandfather_clock"),
-    ("song_ifyouhappy",          "If You're Happy",            "big_smiley"),
-    ("song_itsy",                "Itsy Bitsy Spider",          "spider"),
-    ("song_london_bridge",       "London Bridge",              "bridge"),
-    ("song_mary",                "Mary Had a Little Lamb",     "lamb"),
-    ("song_oldmacdonald",        "Old MacDonald",              "barn"),
-    ("song_rain",                "Rain, Rain, Go Away",        "umbrella"),
-    ("song_rockabye",            "Rock-a-bye Baby",            "cradle"),
-    ("song_row",                 "Row, Row, Row Your Boat",    "rowboat"),
-    ("song_skip",                "Skip to My Lou",             "skipping_shoes"),
-    ("song_this_oldman",         "This Old Man",               "bone"),
-    ("song_thumbkin",            "Where Is Thumbkin",          "thumbs_up"),
-    ("song_twinkle",             "Twinkle Twinkle Little Star", "twinkle_star"),
-    ("song_wheels",              "The Wheels on the Bus",      "bus"),
-]
+# The subject picture of each song list button (see song_icons.py).
+BUTTON_ICONS = {
+    "song_ind_dua_mata": "two_eyes",
+    "song_ind_4sehat": "meal",
+    "song_ind_ambilkan_bulan": "full_moon",
+    "song_ind_anak_ayam": "chick",
+    "song_ind_anak_kambing": "goat",
+    "song_ind_anak_sehat": "happy_apple",
+    "song_ind_balonku": "balloons",
+    "song_ind_banguntidur": "alarm_clock",
+    "song_ind_baso": "bakso",
+    "song_ind_naik_beca": "becak",
+    "song_ind_bila_kuingat": "mother_child",
+    "song_ind_bintang_kecil": "small_stars",
+    "song_ind_burung_kakaktua": "cockatoo",
+    "song_ind_burung_kenari": "canary",
+    "song_ind_cicak": "gecko",
+    "song_ind_delman": "horse",
+    "song_ind_disini_senang": "two_happy_faces",
+    "song_ind_gelang": "bracelet",
+    "song_ind_kapiten": "captain_hat",
+    "song_ind_kasih_ibu": "big_heart",
+    "song_ind_kebunku": "garden",
+    "song_ind_keretaapi": "train",
+    "song_ind_kupu2": "butterfly",
+    "song_ind_libur": "suitcase",
+    "song_ind_lingkaran": "circle_face",
+    "song_ind_makan_apa": "plate_egg",
+    "song_ind_menanam_jagung": "corn",
+    "song_ind_naik_gunung": "mountains",
+    "song_ind_nama_hari": "calendar",
+    "song_ind_nina_bobo": "sleepy_moon",
+    "song_ind_pelangi": "rainbow",
+    "song_ind_pokame": "clapping",
+    "song_ind_potong_bebek": "duck",
+    "song_ind_sangkodok": "frog",
+    "song_ind_satu_tambah": "one_plus_one",
+    "song_ind_sayang_semuanya": "three_hearts",
+    "song_ind_selamat_pagi": "sunrise",
+    "song_ind_semut": "ant",
+    "song_ind_sepeda": "bicycle",
+    "song_ind_tiktik": "rain_cloud",
+    "song_ind_topi_bundar": "round_hat",
+    "song_ind_ulang_tahun": "birthday_cake",
+    "song_10little": "two_hands",
+    "song_3kittens": "kitten",
+    "song_alphabetsong": "abc_blocks",
+    "song_areyousleeping": "bell",
+    "song_baabaa": "black_sheep",
+    "song_bingo": "dog",
+    "song_doremi": "do_re_mi",
+    "song_finger": "finger_family",
+    "song_five": "ducklings",
+    "song_head": "child",
+    "song_hickory": "grandfather_clock",
+    "song_ifyouhappy": "big_smiley",
+    "song_itsy": "spider",
+    "song_london_bridge": "bridge",
+    "song_mary": "lamb",
+    "song_oldmacdonald": "barn",
+    "song_rain": "umbrella",
+    "song_rockabye": "cradle",
+    "song_row": "rowboat",
+    "song_skip": "skipping_shoes",
+    "song_this_oldman": "bone",
+    "song_thumbkin": "thumbs_up",
+    "song_twinkle": "twinkle_star",
+    "song_wheels": "bus",
+}
+
+_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def _fields(row):
+    """The top-level comma-separated fields of one braced initialiser `{...}`."""
+    inner = row.strip().rstrip(",").strip()
+    if not (inner.startswith("{") and inner.endswith("}")):
+        raise ValueError(f"not a catalogue row: {row!r}")
+    inner = inner[1:-1]
+    fields, depth, quoted, start, i = [], 0, False, 0, 0
+    while i < len(inner):
+        c = inner[i]
+        if quoted:
+            if c == "\\":
+                i += 1
+            elif c == '"':
+                quoted = False
+        elif c == '"':
+            quoted = True
+        elif c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            fields.append(inner[start:i].strip())
+            start = i + 1
+        i += 1
+    fields.append(inner[start:].strip())
+    return fields
+
+
+def _string(field):
+    """The value of a field that is one string literal."""
+    m = _STRING.fullmatch(field)
+    if not m:
+        raise ValueError(f"not a string literal: {field!r}")
+    return re.sub(r"\\(.)", r"\1", m.group(1))
+
+
+def entry_fields(source):
+    """The member names of struct SongEntry in `source`, in declaration order: the order of
+    the fields of every catalogue row."""
+    m = re.search(r"struct SongEntry\s*\{(.*?)\n\};", source, re.S)
+    if not m:
+        raise ValueError("no struct SongEntry in the catalogue")
+    body = re.sub(r"//[^\n]*", "", m.group(1))
+    return [d.group(1) for d in re.finditer(r"[\w:<>]+\s+(\w+)\s*(?:=[^;]*)?;", body)]
+
+
+def catalogue_rows(source):
+    """(list button, title) of every row of the song catalogue table in `source`, in order."""
+    names = entry_fields(source)
+    begin = source.index("song_catalogue{{")
+    end = source.index("}};", begin)
+    rows = []
+    for ln in source[begin:end].splitlines()[1:]:
+        if not ln.strip().startswith("{"):
+            continue
+        fields = _fields(ln)
+        if len(fields) != len(names):
+            raise ValueError(f"catalogue row with {len(fields)} fields: {ln.strip()!r}")
+        row = dict(zip(names, fields))
+        rows.append((_string(row["list_button"]), _string(row["title"])))
+    return rows
+
+
+def song_buttons():
+    """(button, title, subject picture) of every song, in catalogue order."""
+    with open(CATALOGUE, encoding="utf-8") as f:
+        rows = catalogue_rows(f.read())
+    buttons = [button for button, _ in rows]
+    assert len(buttons) == len(set(buttons)) == 66, "one catalogue row per song list button"
+    missing = sorted(set(buttons) - set(BUTTON_ICONS))
+    unused = sorted(set(BUTTON_ICONS) - set(buttons))
+    assert not missing and not unused, f"icons missing for {missing}, unused for {unused}"
+    return [(button, title, BUTTON_ICONS[button]) for button, title in rows]
+
 
 # Card geometry: the card face spans y 2..86 with a darker lip below it down to y 90; the
 # subject sits on a disc at the left and the title fills the rest.
@@ -108,9 +192,7 @@ def button_picture(button, title, icon):
 
 
 def main():
-    names = [row[0] for row in SONG_BUTTONS]
-    assert len(names) == len(set(names)) == 66, "one row per song list button"
-    for button, title, icon in SONG_BUTTONS:
+    for button, title, icon in song_buttons():
         write_picture(button, button_picture(button, title, icon))
 
 

@@ -207,16 +207,27 @@ _ANDIKA_BOLD = [
     850, 880, 1294, 640, 1256, 1215, 1022, 1265, 1110, 800, 1185, 1235, 640, 670, 1138, 640,
     1760, 1245, 1160, 1235, 1210, 995, 1035, 885, 1245, 1104, 1570, 1185, 1100, 1060, 1040,
     690, 1040, 1115]
+# The typographic quotes that titles use, as (regular, bold) advance widths.
+_ANDIKA_QUOTES = {"\u2018": (530, 765), "\u2019": (545, 775), "\u201c": (1050, 1315),
+                  "\u201d": (1010, 1270)}
 CAP_HEIGHT = 1460 / 2048  # of the em
 
 
+def _advance(c, bold):
+    if 32 <= ord(c) < 127:
+        return (_ANDIKA_BOLD if bold else _ANDIKA_REGULAR)[ord(c) - 32]
+    if c in _ANDIKA_QUOTES:
+        return _ANDIKA_QUOTES[c][1 if bold else 0]
+    return None
+
+
 def text_width(s, size, bold=True):
-    """Width in pixels of `s` (printable ASCII) set in Andika at `size` px."""
-    table = _ANDIKA_BOLD if bold else _ANDIKA_REGULAR
-    for c in s:
-        if not 32 <= ord(c) < 127:
-            raise ValueError(f"no width known for {c!r} in {s!r}")
-    return sum(table[ord(c) - 32] for c in s) * size / 2048
+    """Width in pixels of `s` (printable ASCII and typographic quotes) in Andika at `size` px."""
+    advances = [_advance(c, bold) for c in s]
+    if None in advances:
+        c = s[advances.index(None)]
+        raise ValueError(f"no width known for {c!r} in {s!r}")
+    return sum(advances) * size / 2048
 
 
 def _tokens(s, size, width, bold):
@@ -263,12 +274,23 @@ def wrap(s, size, width, max_lines, bold=True):
 
 def fit(s, width, height, sizes=(22, 20, 19, 18), line_gap=1.08, bold=True):
     """The largest size (and its lines) at which `s` fits the box: two lines at one of the two
-    largest sizes if it can, else three lines at the largest size that holds them."""
+    largest sizes if it can, else three lines at the largest size that holds them. Two lines
+    one size smaller win over two lines that break a word at its hyphen."""
     tries = [(size, 2) for size in sizes[:2]] + [(size, 3) for size in sizes]
-    for size, max_lines in tries:
+    broken = None
+    for i, (size, max_lines) in enumerate(tries):
         lines = wrap(s, size, width, max_lines, bold)
         if lines and size * (CAP_HEIGHT + line_gap * (len(lines) - 1)) <= height:
-            return size, lines
+            whole_words = not any(ln.endswith("-") for ln in lines[:-1])
+            if whole_words and broken is None:
+                return size, lines
+            if whole_words and max_lines == 2:
+                return size, lines
+            broken = broken or (size, lines)
+        if broken and (i + 1 == len(tries) or tries[i + 1][1] != 2):
+            return broken
+    if broken:
+        return broken
     raise ValueError(f"{s!r} does not fit {width} x {height}")
 
 

@@ -201,14 +201,16 @@ def happy_apple():
 
 
 def balloons():
-    strings = (path("M 19 37 Q 23 48 31 60", **_s(GREY, 1.5)) +
-               path("M 45 35 Q 40 48 32 60", **_s(GREY, 1.5)) +
-               path("M 32 46 Q 30 53 32 60", **_s(GREY, 1.5)))
-    def one(x, y, color):
-        return (polygon([(x, y + 12), (x - 2.5, y + 16), (x + 2.5, y + 16)], **outlined(color, 1.5)) +
-                ellipse(x, y, 11, 13, **outlined(color)) +
-                ellipse(x - 4, y - 5, 2.5, 4, fill=WHITE, opacity=0.6))
-    return strings + one(19, 21, RED) + one(45, 19, BLUE) + one(32, 30, YELLOW)
+    """The red balloon and the purple one: the red one has slipped its string and floats off."""
+    def one(x, y, color, turn=0):
+        return group(polygon([(0, 12), (-2.5, 16), (2.5, 16)], **outlined(color, 1.5)) +
+                     ellipse(0, 0, 11, 13, **outlined(color)) +
+                     ellipse(-4, -5, 2.5, 4, fill=WHITE, opacity=0.6),
+                     transform=f"translate({x} {y}) rotate({turn})")
+    return (path("M 38 44 Q 34 52 38 61", **_s(GREY, 1.5)) +
+            path("M 19.5 31 Q 15 37 19 42 Q 22 46 18 50", **_s(GREY, 1.5)) +
+            one(21, 16, RED, -14) + one(39, 28, PURPLE) +
+            path("M 8 34 Q 4 30 6 25 M 4 44 Q 1 40 2 36", **_s(lighter(GREY, 0.3), 1.6)))
 
 
 def alarm_clock():
@@ -336,7 +338,8 @@ def bracelet():
 
 
 def captain_hat():
-    return (path("M 6 29 Q 2 12 32 9 Q 62 12 58 29 Z", **outlined(WHITE)) +
+    return (path("M 6 29 Q 2 12 32 9 Q 62 12 58 29 Z", **outlined(BLUE)) +
+            path("M 14 20 Q 20 14 30 13", **_s(lighter(BLUE, 0.45), 2.4)) +
             rect(11, 28, 42, 10, **outlined(NAVY, 2)) +
             path("M 12 38 L 52 38 Q 46 50 30 48 Q 16 46 12 38 Z", **outlined("#3b3a4a", 2)) +
             circle(32, 25, 6, **outlined(SUN, 1.6)) +
@@ -355,7 +358,8 @@ def garden():
              line(50, 56, 50, 34, **_s(GREEN, 3)) +
              group(ellipse(0, 0, 6, 3, **outlined(GREEN, 1.5)), transform="translate(38 44) rotate(-30)") +
              group(ellipse(0, 0, 6, 3, **outlined(GREEN, 1.5)), transform="translate(26 48) rotate(30)"))
-    return (stems + flower(14, 30, 6, PINK) + flower(32, 19, 7.5, RED) + flower(50, 32, 6, PURPLE) +
+    return (stems + flower(14, 30, 6, YELLOW, ORANGE) + flower(32, 19, 7.5, PURPLE) +
+            flower(50, 32, 6, ORANGE) +
             path("M 2 58 Q 32 50 62 58 L 62 62 L 2 62 Z", **outlined("#8cd47e", 2)))
 
 
@@ -397,10 +401,21 @@ def suitcase():
             star(52, 12, 5, width=1.2))
 
 
-def circles():
-    return (circle(32, 32, 24, **_s(TEAL, 4.5)) + circle(32, 32, 14, **_s(ORANGE, 4.5)) +
-            circle(32, 32, 6, **outlined(RED, 1.8)) +
-            circle(10, 10, 4, **outlined(PURPLE, 1.5)) + circle(55, 54, 4, **outlined(GREEN, 1.5)))
+def circle_face():
+    """The face the song draws: a big circle, two small circle eyes, a little nose line, a
+    curved mouth, two ears and lines of hair, in crayon strokes, with the crayon beside it."""
+    crayon = BLUE
+    ink = _s(crayon, 2.6)
+    hair = "".join(line(32 + dx, 13, 32 + dx * 1.3, 6, **_s(ORANGE, 2.4)) for dx in (-8, -3, 2, 7))
+    return (hair +
+            path("M 12 26 A 5 6 0 0 0 12 38", **ink) + path("M 52 26 A 5 6 0 0 1 52 38", **ink) +
+            circle(32, 32, 20, fill=WHITE, stroke=crayon, stroke_width=2.8) +
+            circle(25, 28, 3.4, **_s(crayon, 2.2)) + circle(39, 28, 3.4, **_s(crayon, 2.2)) +
+            line(32, 31, 32, 36, **_s(crayon, 2.2)) +
+            path("M 24 40 Q 32 47 40 40", **ink) +
+            group(rect(-2.6, -11, 5.2, 18, rx=1, **outlined(RED, 1.4)) +
+                  polygon([(-2.6, 7), (2.6, 7), (0, 12)], **outlined(SKIN, 1.2)),
+                  transform="translate(55 51) rotate(35)"))
 
 
 def plate_egg():
@@ -439,7 +454,17 @@ def mountains():
             line(24, 16, 24, 4, **_s(INK, 1.8)) +
             rect(24, 4, 10, 3.5, fill=RED) + rect(24, 7.5, 10, 3.5, fill=WHITE, stroke="#e0dce6",
                                                   stroke_width=0.6) +
-            path("M 12 56 Q 20 44 24 38 Q 28 46 30 56", **_s(lighter("#5fbf6a", 0.45), 2.2)))
+            path("M 12 56 Q 20 44 24 38 Q 28 46 30 56", **_s(lighter("#5fbf6a", 0.45), 2.2)) +
+            pine(9, 58, 15) + pine(37, 59, 12) + pine(55, 58, 16))
+
+
+def pine(x, foot, height):
+    """A little fir tree (cemara) standing at (x, foot)."""
+    green = "#2f9e5b"
+    w = height * 0.42
+    return (rect(x - 1.2, foot - 3, 2.4, 4, fill=BROWN) +
+            polygon([(x, foot - height), (x + w, foot - 2.5), (x - w, foot - 2.5)],
+                    **outlined(green, 1.4)))
 
 
 def calendar():
@@ -461,10 +486,15 @@ def sleepy_moon():
             star(50, 50, 3.5, width=1.2))
 
 
+INDIGO = "#5b5fc7"
+
+
 def rainbow():
-    bands = [(24, RED), (19.5, ORANGE), (15, YELLOW), (10.5, GREEN), (6, BLUE)]
-    arcs = "".join(path(f"M {32 - r} 46 A {r} {r} 0 0 1 {32 + r} 46", **_s(c, 4.8))
-                   for r, c in bands)
+    """The seven colours the song names, red to violet (mejikuhibiniu)."""
+    colours = [RED, ORANGE, YELLOW, GREEN, BLUE, INDIGO, PURPLE]
+    arcs = "".join(path(f"M {32 - r} 46 A {r} {r} 0 0 1 {32 + r} 46",
+                        fill="none", stroke=c, stroke_width=3.6)
+                   for r, c in zip((25.5, 22.5, 19.5, 16.5, 13.5, 10.5, 7.5), colours))
     return (arcs + blob([(8, 48, 6), (14, 45, 6), (18, 50, 5)], WHITE, 2) +
             blob([(46, 50, 5), (51, 45, 6), (57, 48, 6)], WHITE, 2))
 
@@ -536,7 +566,7 @@ def ant():
 
 
 def bicycle():
-    frame = TEAL
+    frame = BLUE
     return (spoked(14, 44, 12) + spoked(50, 44, 12) +
             polyline([(14, 44), (27, 44), (41, 28), (23, 28), (14, 44)], **_s(frame, 3.5)) +
             line(27, 44, 21, 22, **_s(frame, 3.5)) + line(41, 28, 50, 44, **_s(frame, 3.5)) +
@@ -647,17 +677,26 @@ def finger_family():
     return hand(33, 42, 0, faces=True, scale=1.6)
 
 
-def monkey():
-    fur = "#a86d3f"
-    face = "#f3cfa0"
-    return (circle(10, 32, 8, **outlined(fur)) + circle(54, 32, 8, **outlined(fur)) +
-            circle(10, 32, 4.5, fill=face) + circle(54, 32, 4.5, fill=face) +
-            circle(32, 32, 21, **outlined(fur)) +
-            path("M 32 24 Q 24 16 18 24 Q 14 32 20 38 Q 16 48 32 52 Q 48 48 44 38 Q 50 32 46 24 "
-                 "Q 40 16 32 24 Z", fill=face) +
-            eye(25, 29, 2.8) + eye(39, 29, 2.8) +
-            circle(30, 38, 1.3, fill=INK) + circle(34, 38, 1.3, fill=INK) +
-            smile(32, 43, 7, 5))
+def duckling(x, y, s=1.0):
+    """A little yellow duck swimming to the right, its body centred at (x, y)."""
+    return group(
+        path("M -13 -3 L -17 -9 L -8 -6 Z", **outlined(YELLOW, 1.8)) +
+        ellipse(0, 0, 14, 8.5, **outlined(YELLOW)) +
+        circle(9, -12, 7, **outlined(YELLOW)) +
+        polygon([(14.5, -13), (21, -10.5), (14.5, -8)], **outlined(ORANGE, 1.5)) +
+        eye(11, -13.5, 1.7) +
+        path("M -8 -1 Q -1 6 6 0", **_s(darker(YELLOW), 2)),
+        transform=f"translate({x} {y})" + (f" scale({s})" if s != 1 else ""))
+
+
+def ducklings():
+    """Little yellow ducks on the pond under the sun, one going splash."""
+    return (circle(11, 11, 6.5, **outlined(SUN, 1.6)) +
+            duckling(12, 42, 0.56) + duckling(39, 40) +
+            drop(57, 20, 0.55) + drop(61, 29, 0.45) +
+            path("M 0 48 Q 8 44 16 48 Q 24 52 32 48 Q 40 44 48 48 Q 56 52 64 48 L 64 60 "
+                 "Q 32 66 0 60 Z", **outlined("#5cb8ee", 2)) +
+            path("M 10 55 Q 16 53 22 55 M 38 56 Q 44 54 50 56", **_s(WHITE, 1.8)))
 
 
 def child():
@@ -814,7 +853,7 @@ def twinkle_star():
 
 
 def bus():
-    body = "#ffc933"
+    body = RED
     windows = "".join(rect(x, 20, 9, 10, rx=2, **outlined("#d9f2fc", 1.6)) for x in (8, 20, 32))
     return (rect(3, 14, 58, 34, rx=7, **outlined(body)) +
             windows +
@@ -836,7 +875,7 @@ ICONS = {
     "gecko": (gecko, None), "horse": (horse, None), "two_happy_faces": (two_happy_faces, None),
     "bracelet": (bracelet, None), "captain_hat": (captain_hat, None), "big_heart": (big_heart, None),
     "garden": (garden, None), "train": (train, None), "butterfly": (butterfly, None),
-    "suitcase": (suitcase, None), "circles": (circles, None), "plate_egg": (plate_egg, None),
+    "suitcase": (suitcase, None), "circle_face": (circle_face, None), "plate_egg": (plate_egg, None),
     "corn": (corn, None), "mountains": (mountains, None), "calendar": (calendar, None),
     "sleepy_moon": (sleepy_moon, NIGHT), "rainbow": (rainbow, None), "clapping": (clapping, None),
     "duck": (duck, None), "frog": (frog, None), "one_plus_one": (one_plus_one, None),
@@ -845,7 +884,7 @@ ICONS = {
     "birthday_cake": (birthday_cake, None),
     "two_hands": (two_hands, None), "kitten": (kitten, None), "abc_blocks": (abc_blocks, None),
     "bell": (bell, None), "black_sheep": (black_sheep, None), "dog": (dog, None),
-    "do_re_mi": (do_re_mi, None), "finger_family": (finger_family, None), "monkey": (monkey, None),
+    "do_re_mi": (do_re_mi, None), "finger_family": (finger_family, None), "ducklings": (ducklings, None),
     "child": (child, None), "grandfather_clock": (grandfather_clock, None),
     "big_smiley": (big_smiley, None), "spider": (spider, None), "bridge": (bridge, None),
     "lamb": (lamb, None), "barn": (barn, None), "umbrella": (umbrella, None),
