@@ -181,8 +181,8 @@ inline std::vector<std::string> lyrics_form_faults(std::string_view text) {
     const std::vector<std::string_view> lines = detail::split_lines(text);
     const int count = static_cast<int>(lines.size());
     if (count < kMinLines || count > kMaxLines)
-        out.push_back(std::to_string(count) + (count == 1 ? " line" : " lines") + " (a text has " + std::to_string(kMinLines) +
-                      " to " + std::to_string(kMaxLines) + ")");
+        out.push_back(std::to_string(count) + (count == 1 ? " line" : " lines") + " (a text has " +
+                      std::to_string(kMinLines) + " to " + std::to_string(kMaxLines) + ")");
     FaultList layout;
     const bool hash_on_own_line = text.size() >= 3 && text.substr(text.size() - 3) == "\r\n#";
     for (int n = 0; n < count; ++n) {
@@ -196,14 +196,16 @@ inline std::vector<std::string> lyrics_form_faults(std::string_view text) {
             layout.add("a line of only spaces", where);
         const bool last = n == count - 1;
         if (last && hash_on_own_line) continue;  // the '#' line is no empty line
-        if (l.empty() && n > 1 && lines[n - 1].empty()) layout.add("two empty lines in a row", where);
+        if (l.empty() && n > 1 && lines[n - 1].empty())
+            layout.add("two empty lines in a row", where);
         if (l.empty() && n > 1 && n + 2 == count && hash_on_own_line)
             layout.add("an empty line before the closing '#'", where);
     }
     for (std::string& s : layout.sentences()) out.push_back(std::move(s));
     if (count >= 3) {
         if (lines[0].empty()) out.push_back("line 1 is empty (it holds the title)");
-        if (!lines[1].empty()) out.push_back("line 2 is not empty (an empty line follows the title)");
+        if (!lines[1].empty())
+            out.push_back("line 2 is not empty (an empty line follows the title)");
         if (lines[2].empty() && !(count == 3 && hash_on_own_line))
             out.push_back("line 3 is empty (the first stanza starts there)");
     }

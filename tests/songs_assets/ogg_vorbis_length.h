@@ -68,7 +68,8 @@ inline OggVorbisLength ogg_vorbis_length(std::string_view file) {
     std::size_t pages = 0;
     for (std::size_t at = 0; at < file.size(); ++pages) {
         if (file.size() - at < kHeader) return fail(at, "truncated page header");
-        if (file.substr(at, 4) != "OggS") return fail(at, "no Ogg page (capture pattern OggS missing)");
+        if (file.substr(at, 4) != "OggS")
+            return fail(at, "no Ogg page (capture pattern OggS missing)");
         if (file[at + 4] != 0) return fail(at, "unknown Ogg version");
         const auto flags = static_cast<std::uint8_t>(file[at + 5]);
         const std::uint64_t granule = detail::read_le(file, at + 6, 8);
@@ -102,9 +103,9 @@ inline OggVorbisLength ogg_vorbis_length(std::string_view file) {
         } else if (page_serial != serial || (flags & kFirstPage)) {
             return fail(at, "a second logical stream (only one Vorbis stream is expected)");
         }
-        if (sequence != pages) return fail(at, "a page is missing (page sequence number " +
-                                                   std::to_string(sequence) + ", expected " +
-                                                   std::to_string(pages) + ")");
+        if (sequence != pages)
+            return fail(at, "a page is missing (page sequence number " + std::to_string(sequence) +
+                                ", expected " + std::to_string(pages) + ")");
         last_flags = flags;
         last_granule = granule;
         at += size;

@@ -15,11 +15,11 @@ namespace lagu::assets {
 
 /// The header comments of one score and what is wrong with them.
 struct ScoreHeader {
-    std::string title;               ///< empty when missing
-    std::string source;              ///< "traditional" or "original"; empty when missing
-    std::optional<int> verses;       ///< the stanza count, 0 for a sound without words;
-                                     ///< unset when missing or malformed
-    std::vector<std::string> faults; ///< one sentence per fault, naming the line
+    std::string title;                ///< empty when missing
+    std::string source;               ///< "traditional" or "original"; empty when missing
+    std::optional<int> verses;        ///< the stanza count, 0 for a sound without words;
+                                      ///< unset when missing or malformed
+    std::vector<std::string> faults;  ///< one sentence per fault, naming the line
 };
 
 inline constexpr int kMaxVerses = 20;  ///< more would not fit a 3-minute track
@@ -44,7 +44,8 @@ inline ScoreHeader read_score_header(std::string_view score) {
 
         // A comment that names one of the fields, however spelled.
         std::string lower;
-        for (char c : line.substr(1)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char c : line.substr(1))
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::size_t word = lower.find_first_not_of(' ');
         if (word == std::string::npos) continue;
         for (Field& f : fields) {

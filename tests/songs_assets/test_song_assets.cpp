@@ -41,8 +41,12 @@ using namespace lagu::assets;
 const fs::path kSource{LAGU_SOURCE_DIR};
 const fs::path kBuild{LAGU_BUILD_DIR};
 
-std::string score_name(std::string_view track) { return "assets/scores/" + std::string(track) + ".abc"; }
-std::string lyrics_name(std::string_view panel) { return "assets/lyrics/" + std::string(panel) + ".txt"; }
+std::string score_name(std::string_view track) {
+    return "assets/scores/" + std::string(track) + ".abc";
+}
+std::string lyrics_name(std::string_view panel) {
+    return "assets/lyrics/" + std::string(panel) + ".txt";
+}
 fs::path built_track(std::string_view track) {
     return kBuild / "assets" / "tracks" / (std::string(track) + ".ogg");
 }
@@ -64,8 +68,8 @@ std::string listed(const std::vector<std::string>& faults) {
 /// A sound built from a score, and the bounds of its playing time in seconds.
 struct SoundCase {
     std::string_view track;
-    double min_seconds;   ///< inclusive
-    double max_seconds;   ///< inclusive, unless `below_max`
+    double min_seconds;  ///< inclusive
+    double max_seconds;  ///< inclusive, unless `below_max`
     bool below_max = false;
 };
 
@@ -105,8 +109,8 @@ TEST_P(SoundAssets, BuiltTrackLastsWithinItsBounds) {
     else
         bounds << c.min_seconds << " to " << c.max_seconds << " s";
     EXPECT_TRUE(within) << path.string() << " lasts " << ogg.seconds << " s (" << ogg.samples
-                        << " samples at " << ogg.sample_rate << " Hz); " << c.track
-                        << " must last " << bounds.str();
+                        << " samples at " << ogg.sample_rate << " Hz); " << c.track << " must last "
+                        << bounds.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SoundAssets, testing::ValuesIn(sound_cases()),
@@ -138,8 +142,8 @@ TEST_P(SongAssets, StanzasMatchTheVersesOfItsScore) {
     ASSERT_TRUE(verses) << score_file << " has no valid \"% verses: N\" line";
     const int stanzas = lyrics_stanza_count(*text);
     EXPECT_EQ(stanzas, *verses) << text_name << " has " << stanzas
-                                << (stanzas == 1 ? " stanza" : " stanzas") << " but "
-                                << score_file << " says \"% verses: " << *verses
+                                << (stanzas == 1 ? " stanza" : " stanzas") << " but " << score_file
+                                << " says \"% verses: " << *verses
                                 << "\": the track must play the tune once per stanza";
 }
 
@@ -178,8 +182,8 @@ TEST(SongAssetFiles, EveryScoreAndTextBelongsToTheCatalogue) {
         std::string_view dir, extension;
         const std::set<std::string>& names;
     };
-    for (const Folder& folder : {Folder{"assets/scores", ".abc", tracks},
-                                 Folder{"assets/lyrics", ".txt", panels}}) {
+    for (const Folder& folder :
+         {Folder{"assets/scores", ".abc", tracks}, Folder{"assets/lyrics", ".txt", panels}}) {
         const fs::path dir = kSource / folder.dir;
         ASSERT_TRUE(fs::is_directory(dir)) << folder.dir << " is missing";
         std::vector<std::string> strays;
@@ -197,7 +201,8 @@ TEST(SongAssetFiles, EveryScoreAndTextBelongsToTheCatalogue) {
 
 // Two stanzas, with the closing '#' right after the last words or on a line of its own.
 constexpr std::string_view kGoodText =
-    "Little Song\r\n\r\nOne, two,\r\n  buckle my shoe,\r\n\r\nthree, four,\r\n\xE2\x80\x9C" "door\xE2\x80\x9D\xE2\x80\xA6#";
+    "Little Song\r\n\r\nOne, two,\r\n  buckle my shoe,\r\n\r\nthree, four,\r\n\xE2\x80\x9C"
+    "door\xE2\x80\x9D\xE2\x80\xA6#";
 
 TEST(LyricsFormCheck, AcceptsWellFormedTextsAndCountsTheirStanzas) {
     struct Case {
@@ -212,7 +217,8 @@ TEST(LyricsFormCheck, AcceptsWellFormedTextsAndCountsTheirStanzas) {
          "A\xE2\x80\x99s \xE2\x80\xBB ~!\r\n\r\nx\r\n\r\ny\r\n\r\nz#", 3},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(lyrics_form_faults(c.text).empty()) << c.what << ":" << listed(lyrics_form_faults(c.text));
+        EXPECT_TRUE(lyrics_form_faults(c.text).empty())
+            << c.what << ":" << listed(lyrics_form_faults(c.text));
         EXPECT_EQ(lyrics_stanza_count(c.text), c.stanzas) << c.what;
     }
 }
@@ -230,18 +236,24 @@ TEST(LyricsFormCheck, NamesEachFaultAndItsLine) {
         {"lone LF", "Song\r\n\r\nla la\nla la\r\nla#", "a lone LF at line 3 (byte 13)"},
         {"lone CR", "Song\r\n\r\nla la\rla la\r\nla#", "a lone CR at line 3"},
         {"two '#'", "Song\r\n\r\nla # la\r\nla la\r\nla#", "2 '#' characters, the first at line 3"},
-        {"'#' not last", "Song\r\n\r\nla la\r\nla la#\r\n", "bytes after the closing '#' at line 4"},
+        {"'#' not last", "Song\r\n\r\nla la\r\nla la#\r\n",
+         "bytes after the closing '#' at line 4"},
         {"no '#'", "Song\r\n\r\nla la\r\nla la\r\nla", "no closing '#'"},
         {"tab", "Song\r\n\r\nla\tla\r\nla la\r\nla#", "a tab at line 3"},
         {"invalid UTF-8", "Song\r\n\r\nla \xC3( la\r\nla la\r\nla#", "invalid UTF-8 at line 3"},
         {"overlong UTF-8", "Song\r\n\r\nla \xC0\xAF\r\nla la\r\nla#", "invalid UTF-8 at line 3"},
-        {"UTF-8 surrogate", "Song\r\n\r\nla \xED\xA0\x80\r\nla la\r\nla#", "invalid UTF-8 at line 3"},
-        {"truncated UTF-8", "Song\r\n\r\nla la\r\nla la\r\nla \xE2\x80#", "invalid UTF-8 at line 5"},
-        {"letter outside the set", "Song\r\n\r\ncaf\xC3\xA9\r\nla la\r\nla#", "the character U+00E9"},
-        {"byte order mark", "\xEF\xBB\xBFSong\r\n\r\nla la\r\nla la\r\nla#", "the character U+FEFF"},
+        {"UTF-8 surrogate", "Song\r\n\r\nla \xED\xA0\x80\r\nla la\r\nla#",
+         "invalid UTF-8 at line 3"},
+        {"truncated UTF-8", "Song\r\n\r\nla la\r\nla la\r\nla \xE2\x80#",
+         "invalid UTF-8 at line 5"},
+        {"letter outside the set", "Song\r\n\r\ncaf\xC3\xA9\r\nla la\r\nla#",
+         "the character U+00E9"},
+        {"byte order mark", "\xEF\xBB\xBFSong\r\n\r\nla la\r\nla la\r\nla#",
+         "the character U+FEFF"},
         {"control byte", "Song\r\n\r\nla\x01la\r\nla la\r\nla#", "control byte 1 at line 3"},
         {"two empty lines", "Song\r\n\r\nla\r\n\r\n\r\nla#", "two empty lines in a row at line 5"},
-        {"empty line before '#'", "Song\r\n\r\nla la\r\nla\r\n\r\n#", "an empty line before the closing '#' at line 5"},
+        {"empty line before '#'", "Song\r\n\r\nla la\r\nla\r\n\r\n#",
+         "an empty line before the closing '#' at line 5"},
         {"three lines", "Song\r\n\r\nla la#", "3 lines (a text has 4 to 55)"},
         {"fifty-six lines", fifty_six, "56 lines (a text has 4 to 55)"},
         {"line too wide", "Song\r\n\r\nla la la la la la la la la la la\r\nla#",
@@ -288,13 +300,16 @@ TEST(ScoreHeaderReader, NamesEachFaultAndItsLine) {
         {"unknown source", "X:1\n% title: A\n% source: folk\n% verses: 2\n",
          "line 3: source \"folk\" (it is \"traditional\" or \"original\")"},
         {"no verses", "X:1\n% title: A\n% source: original\n", "no \"% verses: ...\" line"},
-        {"verses with a sign", "X:1\n% title: A\n% source: original\n% verses: -1\n", "line 4: verses \"-1\""},
+        {"verses with a sign", "X:1\n% title: A\n% source: original\n% verses: -1\n",
+         "line 4: verses \"-1\""},
         {"verses with a leading zero", "X:1\n% title: A\n% source: original\n% verses: 03\n",
          "line 4: verses \"03\""},
         {"verses in words", "X:1\n% title: A\n% source: original\n% verses: three\n",
          "line 4: verses \"three\""},
-        {"verses too many", "X:1\n% title: A\n% source: original\n% verses: 21\n", "line 4: verses \"21\""},
-        {"empty title", "X:1\n% title: \n% source: original\n% verses: 1\n", "line 2: the title is empty"},
+        {"verses too many", "X:1\n% title: A\n% source: original\n% verses: 21\n",
+         "line 4: verses \"21\""},
+        {"empty title", "X:1\n% title: \n% source: original\n% verses: 1\n",
+         "line 2: the title is empty"},
         {"two titles", "X:1\n% title: A\n% title: B\n% source: original\n% verses: 1\n",
          "line 3: a second \"% title: \" line (the first is line 2)"},
         {"misspelt form", "X:1\n%Title:A\n% source: original\n% verses: 1\n",
@@ -380,7 +395,8 @@ TEST(OggVorbisLengthReader, NamesWhatIsWrongWithADamagedFile) {
         {"truncated", good.substr(0, good.size() - 5), "truncated page (the file ends inside it)"},
         {"damaged byte", flipped, "page checksum mismatch"},
         {"not Vorbis", ogg_stream(44100, 441000, "theora"), "not a Vorbis stream"},
-        {"no end of stream", ogg_stream(44100, 441000, "vorbis", true), "the last page does not end the stream"},
+        {"no end of stream", ogg_stream(44100, 441000, "vorbis", true),
+         "the last page does not end the stream"},
         {"a page left out", ogg_stream(44100, 441000, "vorbis", false, "13"),
          "a page is missing (page sequence number 2, expected 1)"},
         {"no identification page", ogg_stream(44100, 441000, "vorbis", false, "23"),
