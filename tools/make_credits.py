@@ -201,7 +201,10 @@ def song_table(build):
 
     def length(track):
         path = tracks / f"{track}.ogg"
-        return f"{ogg_seconds(path):.1f}" if path.exists() else "missing"
+        if not path.exists():
+            return "missing"
+        seconds = ogg_seconds(path)
+        return f"{seconds:.1f}" if seconds >= 10 else f"{seconds:.2f}"
 
     for s in read_catalogue():
         h = read_header(s["track"])
