@@ -6,13 +6,16 @@ blue/teal) with a small picture of the song's subject on a disc at the left and 
 large and dark, beside it. The titles come from the song catalogue (src/songs/catalogue.h), the
 same table the app runs from, so a button always shows the title its song is known by.
 Run from anywhere: python3 tools/make_song_buttons.py
+With --check it writes nothing and fails when a button picture in assets/pictures differs from
+what the catalogue and the icons make (a title changed without the buttons being redrawn).
 """
 
 import os
 import re
+import sys
 
-from picture_kit import (COLLECTIONS, INK, REPO, at, circle, document, fit, rect, text_block,
-                         write_picture)
+from picture_kit import (COLLECTIONS, INK, PICTURES, REPO, at, circle, document, fit, rect,
+                         text_block, write_picture)
 from song_icons import ICONS
 
 WIDTH, HEIGHT = 216, 92
@@ -191,10 +194,33 @@ def button_picture(button, title, icon):
     return document(WIDTH, HEIGHT, body, comment=f"song list button: {title}")
 
 
-def main():
+def stale_buttons():
+    """The buttons whose picture in assets/pictures is not what the generator makes now."""
+    stale = []
+    for button, title, icon in song_buttons():
+        try:
+            with open(os.path.join(PICTURES, button + ".svg"), encoding="utf-8") as f:
+                current = f.read()
+        except FileNotFoundError:
+            current = None
+        if current != button_picture(button, title, icon):
+            stale.append(button)
+    return stale
+
+
+def main(argv):
+    if argv[1:] == ["--check"]:
+        stale = stale_buttons()
+        for button in stale:
+            print(f"{button}.svg is out of date: run tools/make_song_buttons.py", file=sys.stderr)
+        return 1 if stale else 0
+    if argv[1:]:
+        print("usage: make_song_buttons.py [--check]", file=sys.stderr)
+        return 2
     for button, title, icon in song_buttons():
         write_picture(button, button_picture(button, title, icon))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv))

@@ -378,14 +378,15 @@ def train():
 
 
 def butterfly():
-    wing_top = PURPLE
-    wing_low = PINK
+    """Wings of red, yellow and blue, the colours the song names."""
+    wing_top = RED
+    wing_low = BLUE
     return (group(ellipse(0, 0, 14, 11, **outlined(wing_top)), transform="translate(17 23) rotate(-25)") +
             group(ellipse(0, 0, 14, 11, **outlined(wing_top)), transform="translate(47 23) rotate(25)") +
             group(ellipse(0, 0, 10, 8, **outlined(wing_low)), transform="translate(20 43) rotate(25)") +
             group(ellipse(0, 0, 10, 8, **outlined(wing_low)), transform="translate(44 43) rotate(-25)") +
             circle(15, 22, 4, fill=YELLOW) + circle(49, 22, 4, fill=YELLOW) +
-            circle(20, 44, 2.8, fill=WHITE) + circle(44, 44, 2.8, fill=WHITE) +
+            circle(20, 44, 2.8, fill=YELLOW) + circle(44, 44, 2.8, fill=YELLOW) +
             ellipse(32, 34, 4, 17, **outlined("#5a4b6e", 2)) +
             path("M 30 18 Q 26 8 20 6", **_s("#5a4b6e", 2)) + path("M 34 18 Q 38 8 44 6", **_s("#5a4b6e", 2)) +
             circle(20, 6, 2, fill="#5a4b6e") + circle(44, 6, 2, fill="#5a4b6e"))
