@@ -2,6 +2,7 @@
 // drawing colour they leave, the pointer, lost canvases, and the style table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "harness.h"
@@ -92,10 +93,10 @@ TEST(Schemes, HsvDriftFastChangesEveryFrameAndPassesFullSaturation) {
     for (int n = 2; n <= 300; ++n)
         ASSERT_EQ(t.text_on(n), hsv_to_rgb({10 + (n - 2), 3 * (n - 2), 240})) << n;
     for (int n = 3; n < 88; ++n) EXPECT_NE(t.text_on(n), t.text_on(n + 1)) << n;
-    // Saturation is 255 on frame 87 and above it from frame 88: it counts as full, so both
-    // frames at the same hue would match; the colour stays a valid full-saturation tint.
-    EXPECT_EQ(hsv_to_rgb({95, 258, 240}), hsv_to_rgb({95, 255, 240}));
-    EXPECT_EQ(t.text_on(88), hsv_to_rgb({96, 255, 240}));
+    // Saturation is 255 on frame 87 and folds back from frame 88 on: 258 counts as 252.
+    EXPECT_EQ(t.text_on(87), hsv_to_rgb({95, 255, 240}));
+    EXPECT_EQ(t.text_on(88), hsv_to_rgb({96, 252, 240}));
+    EXPECT_NE(t.text_on(88), hsv_to_rgb({96, 255, 240}));
 }
 
 TEST(Schemes, FixedAndSteady) {
@@ -109,15 +110,38 @@ TEST(Schemes, FixedAndSteady) {
     expect_spans(steady.knob, {{1, 50, colors::dark_rose}}, "knob");
 }
 
-TEST(Colors, HsvConversionRoundsAndWraps) {
+TEST(Colors, HsvConversionRoundsAndFolds) {
     EXPECT_EQ(colors::light_grey, (Color{240, 240, 240}));
     EXPECT_EQ(colors::dusky_rose, (Color{128, 96, 96}));  // 95.87 rounds up
     EXPECT_EQ(colors::dark_rose, (Color{64, 48, 48}));    // 47.94 rounds up
     EXPECT_EQ(hsv_to_rgb({0, 255, 255}), (Color{255, 0, 0}));
     EXPECT_EQ(hsv_to_rgb({85, 255, 255}), (Color{0, 255, 0}));  // a third of the circle
     EXPECT_EQ(hsv_to_rgb({255, 255, 255}), hsv_to_rgb({0, 255, 255}));  // a full turn
-    EXPECT_EQ(hsv_to_rgb({256 + 85, 255, 255}), hsv_to_rgb({86, 255, 255}));
-    EXPECT_EQ(hsv_to_rgb({10, 1000000, 240}), hsv_to_rgb({10, 255, 240}));
+    struct Case {
+        std::int64_t beyond, folded;
+    };
+    for (Case c : {Case{256, 254}, Case{300, 210}, Case{510, 0}, Case{600, 90},
+                   Case{510LL * 1000000 + 7, 7}}) {
+        EXPECT_EQ(hsv_to_rgb({c.beyond, 200, 240}), hsv_to_rgb({c.folded, 200, 240})) << c.beyond;
+        EXPECT_EQ(hsv_to_rgb({20, c.beyond, 240}), hsv_to_rgb({20, c.folded, 240})) << c.beyond;
+    }
+}
+
+TEST(Colors, DriftingTextStaysLightForEver) {
+    // Folded, the drift is periodic (510 steps) and never reaches a deep saturated blue:
+    // every colour keeps 3:1 or better against a near-black cell (relative luminance 0.012).
+    auto lin = [](int v) {
+        double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    double worst = 99;
+    for (std::int64_t k = 0; k < 510; ++k) {
+        Color c = hsv_to_rgb({10 + k, 3 * k, 240});
+        double lum = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+        worst = std::min(worst, (lum + 0.05) / (0.012 + 0.05));
+        EXPECT_EQ(hsv_to_rgb({10 + k + 510 * 3, 3 * (k + 510 * 3), 240}), c);
+    }
+    EXPECT_GE(worst, 3.0);
 }
 
 // ---- the panel on a song screen ----------------------------------------------------------

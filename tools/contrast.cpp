@@ -51,11 +51,11 @@ constexpr int kCanvas = 400;                    ///< canvas side, pixels
 constexpr int kCell = 20;                       ///< cell side, pixels
 constexpr int kCells = (kCanvas / kCell) * (kCanvas / kCell);
 constexpr double kMinRatio = 3.0;               ///< a cell passes at this contrast or more
-/// hsv_drift colours measured: HSV (10 + k, 3k, 240) for k = 0 to this. It drifts one step
-/// every fifth frame, so these cover about its first 720 frames.
-constexpr int kDriftSteps = 144;
 /// hsv_drift_fast colours measured: those of its first two minutes, one a frame.
 constexpr int kFastFrames = 2 * 60 * lagu::kFrameRate;
+/// hsv_drift colours measured: HSV (10 + k, 3k, 240) for k = 0 to this. It drifts one step
+/// every fifth frame, so these are its first two minutes too.
+constexpr int kDriftSteps = (kFastFrames - 2) / 5;
 
 // ---- text colours ------------------------------------------------------------------------
 
@@ -96,7 +96,7 @@ std::vector<TextColour> drift_colours(int last) {
         const Color rgb = lagu::hsv_to_rgb({10 + n, 3 * n, 240});
         if (std::any_of(out.begin(), out.end(), [&](const TextColour& t) { return t.rgb == rgb; }))
             continue;
-        const int h = (10 + n) % 255, s = std::min(3 * n, 255);
+        const auto h = lagu::fold_255(10 + n), s = lagu::fold_255(3 * n);
         out.push_back({rgb, "HSV (" + std::to_string(h) + ", " + std::to_string(s) + ", 240) " +
                                 rgb_text(rgb)});
     }
@@ -283,10 +283,10 @@ void print_markdown(const std::vector<Measured>& all) {
         "over all the colours checked. The colours:\n"
         "\n"
         "- four_color_cycle: maroon, olive, green, navy;\n"
-        "- hsv_drift: HSV (10 + k, 3k, 240) for k = 0 to %d (a step every fifth frame: about its\n"
-        "  first %d frames);\n"
-        "- hsv_drift_fast: its colours over its first two minutes (%d frames), the hue going\n"
-        "  round the whole circle at full saturation;\n"
+        "- hsv_drift: HSV (10 + k, 3k, 240) for k = 0 to %d (a step every fifth frame: its\n"
+        "  first %d frames, two minutes);\n"
+        "- hsv_drift_fast: its colours over its first two minutes (%d frames);\n"
+        "- hue and saturation beyond 255 fold back, as the app's colour conversion does.\n"
         "- fixed_color: its colour; steady_color: the panel's first text colour.\n"
         "\n"
         "The first frame's light grey is left out where the scheme leaves it after one frame.\n"

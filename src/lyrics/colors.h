@@ -14,20 +14,29 @@ struct Hsv {
     std::int64_t h = 0, s = 0, v = 0;
 };
 
+/// A hue or saturation beyond the 0 to 255 scale, folded back into it: it runs up to 255,
+/// back down to 0 and up again (256 is 254, 510 is 0), so a colour that drifts past the end
+/// of the scale keeps changing smoothly instead of jumping.
+constexpr std::int64_t fold_255(std::int64_t x) {
+    x %= 510;
+    if (x < 0) x += 510;
+    return x <= 255 ? x : 510 - x;
+}
+
 /// RGB of an HSV colour by the standard HSV model, scaled to 0 to 255.
-/// - Hue counts hue * 360 / 255 degrees and wraps around the circle, so 256 comes just after
-///   255 and the drift keeps going round the rainbow.
-/// - Saturation and value above 255 count as 255 (full), below 0 as 0.
+/// - Hue counts hue * 360 / 255 degrees; hue and saturation above 255 fold back (fold_255).
+///   The drifting schemes let both grow for as long as a panel lives: folded, their text
+///   sweeps back and forth through the pale and bright tints, and saturation is low whenever
+///   the hue passes the deep blues, so light text stays light on dark backdrops.
+/// - Value is clamped to 0 to 255.
 /// - Fractional components round to the nearest whole number, halves up.
 constexpr Color hsv_to_rgb(Hsv c) {
-    auto clamp = [](std::int64_t x) { return x < 0 ? 0.0 : x > 255 ? 1.0 : x / 255.0; };
-    const double s = clamp(c.s), v = clamp(c.v);
-    std::int64_t h = c.h % 255;
-    if (h < 0) h += 255;
-    const double deg = h * 360.0 / 255.0;
-    const double sector = deg / 60.0;
-    const int i = static_cast<int>(sector) % 6;
-    const double f = sector - static_cast<int>(sector);
+    const double s = static_cast<double>(fold_255(c.s)) / 255.0;
+    const double v = static_cast<double>(c.v < 0 ? 0 : c.v > 255 ? 255 : c.v) / 255.0;
+    const double deg = static_cast<double>(fold_255(c.h)) * 360.0 / 255.0;
+    const double sector = deg >= 360.0 ? 0.0 : deg / 60.0;
+    const int i = static_cast<int>(sector);
+    const double f = sector - i;
     const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     double r = 0, g = 0, b = 0;
     switch (i) {
