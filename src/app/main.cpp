@@ -7,7 +7,7 @@
 //   lagu --walk N        N screen changes through the screen order, frames back to back,
 //                        printing the process's memory as it goes (for benchmarks)
 //
-// Sections: options - the tour - the walk - app_main.
+// Sections: options - backdrops - the tour - the walk - pictures ahead - app_main.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,9 +20,11 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "lyrics/panel_style.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/entry.h"
 #include "shell/screens.h"
+#include "songs/catalogue.h"
 
 namespace lagu {
 namespace {
@@ -52,6 +54,18 @@ constexpr const char* kUsage =
     "  --tour DIR      a headless walk through the app: screenshots and heard.wav in DIR\n"
     "  --first-frame   prints when the first frame was on the screen, then ends\n"
     "  --walk N        N screen changes without pacing, printing the memory used\n";
+
+// ---- backdrops ----------------------------------------------------------------------------
+
+// The backdrop of a song screen's lyrics panel; empty for other screens.
+std::string_view backdrop_of(std::string_view screen) {
+    for (const SongEntry& song : song_catalogue) {
+        if (song.screen != screen) continue;
+        for (const PanelStyle& style : panel_styles)
+            if (style.panel == song.panel) return style.backdrop;
+    }
+    return {};
+}
 
 // ---- the tour ----------------------------------------------------------------------------
 
@@ -176,6 +190,32 @@ void run_walk(sdl::Desktop& desktop, Stage& stage, long changes) {
 
 }  // namespace
 
+// ---- pictures ahead ----------------------------------------------------------------------
+
+// The backdrops that a screen and the screens it leads to draw: a list page's songs, a song
+// screen's own and its neighbours' in the screen order (back, next, autoplay) and a jumping
+// player's target. Loaded ahead, entering a song finds its backdrop ready.
+std::vector<std::string_view> pictures_ahead(const Stage& stage, const Screen& screen) {
+    std::vector<std::string_view> out;
+    auto add = [&](std::string_view to) {
+        if (std::string_view b = backdrop_of(to); !b.empty()) out.push_back(b);
+    };
+    add(screen.id);
+    for (const Placement& p : screen.placements)
+        for (const SongEntry& song : song_catalogue) {
+            if (song.list_button == p.control) add(song.screen);
+            if (song.screen == screen.id && song.player.kind == PlayerKind::jumping)
+                add(song.player.jump_to);
+        }
+    const auto order = stage.order();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i].id != screen.id) continue;
+        if (i + 1 < order.size()) add(order[i + 1].id);
+        if (i > 0) add(order[i - 1].id);
+    }
+    return out;
+}
+
 // ---- app_main ----------------------------------------------------------------------------
 
 int app_main(int argc, char** argv) {
@@ -217,6 +257,7 @@ int app_main(int argc, char** argv) {
         return 1;
     }
     desktop->attach(app.stage());
+    desktop->load_ahead([&app](const Screen& s) { return pictures_ahead(app.stage(), s); });
 
     if (touring) {
         run_tour(*desktop, app.stage(), o.tour_dir);

@@ -250,34 +250,62 @@ TEST_F(GraphicsTest, TextInTwoColoursHasTheSameGlyphCoverage) {
 }
 
 TEST_F(GraphicsTest, CachedTextLooksLikeGlyphsRenderedInTheColour) {
-    const Color c{200, 120, 40};
-    g_->set_colour(c);
-    g_->text(10, 10, kSample, 400);
-    const Pixels cached = pixels();
+    TTF_Font* ttf = TTF_OpenFont(LAGU_TEST_FONT, 22);
+    const Font font{"lyrics", ttf};
+    // Rewritten lines give the very pixels; SDL blends a colour-modulated copy on its generic
+    // path and a plain one on its fast path, which round apart by one level at most.
+    for (auto [tint, tolerance] : {std::pair{Tint::rewrite, 0}, {Tint::modulate, 1}}) {
+        SCOPED_TRACE(tint == Tint::rewrite ? "rewrite" : "modulate");
+        TextCache cache(window_.renderer(), 1u << 20, tint);
+        int ink = 0;
+        for (const Color c : {Color{200, 120, 40}, Color{30, 60, 250}}) {
+            clear();
+            cache.draw(font, kSample, 400, 10, 10, c, 800);
+            const Pixels cached = pixels();
 
-    // The same line rendered the plain way, in the colour.
-    clear();
-    TTF_Font* font = TTF_OpenFont(LAGU_TEST_FONT, 22);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, kSample.c_str(), SDL_Color{c.r, c.g, c.b, 255});
-    SDL_Texture* t = SDL_CreateTextureFromSurface(window_.renderer(), s);
-    const SDL_Rect dst{10, 10, s->w, s->h};
-    SDL_RenderCopy(window_.renderer(), t, nullptr, &dst);
-    const Pixels plain = pixels();
-    SDL_DestroyTexture(t);
-    SDL_FreeSurface(s);
-    TTF_CloseFont(font);
+            clear();  // the same line rendered the plain way, in the colour
+            SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, kSample.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+            SDL_Texture* t = SDL_CreateTextureFromSurface(window_.renderer(), s);
+            const SDL_Rect dst{10, 10, s->w, s->h};
+            SDL_RenderCopy(window_.renderer(), t, nullptr, &dst);
+            const Pixels plain = pixels();
+            SDL_DestroyTexture(t);
+            SDL_FreeSurface(s);
 
-    // SDL blends a colour-modulated copy on its generic path and a plain one on its fast
-    // path, which rounds differently: the two may differ by one level, never more.
-    int ink = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 420; ++x) {
-            const Pixel a = cached.at(x, y), b = plain.at(x, y);
-            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-                << x << "," << y << ": " << a << " against " << b;
-            ink += a.r > 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 420; ++x) {
+                    const Pixel a = cached.at(x, y), b = plain.at(x, y);
+                    ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}),
+                              tolerance)
+                        << x << "," << y << ": " << a << " against " << b;
+                    ink += a != Pixel{};
+                }
         }
-    EXPECT_GT(ink, 200);
+        EXPECT_GT(ink, 400);
+        EXPECT_EQ(cache.lines_rendered(), 1);  // one line, rendered once for both colours
+    }
+    TTF_CloseFont(ttf);
+}
+
+TEST_F(GraphicsTest, LinesAreRewrittenOnlyWhenTheColourChanges) {
+    ASSERT_EQ(g_->texts().tint(), Tint::rewrite);  // the software renderer's way
+    const std::string text = "one\r\ntwo\r\nthree#";
+    g_->set_colour(kRed);
+    for (int frame = 0; frame < 4; ++frame) g_->text(0, 0, text, 400);
+    EXPECT_EQ(g_->texts().lines_recoloured(), 3);
+    clear();
+    g_->set_colour(kGreen);
+    g_->text(0, 0, text, 400);
+    EXPECT_EQ(g_->texts().lines_recoloured(), 6);
+    const Pixels p = pixels();
+    int red = 0, green = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 480; ++x) {
+            red += p.at(x, y).r > 0;
+            green += p.at(x, y).g > 0;
+        }
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(green, 100);
 }
 
 TEST_F(GraphicsTest, DrawnLinesFollowTheMeasuredLayout) {

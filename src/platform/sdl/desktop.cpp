@@ -64,6 +64,7 @@ struct Desktop::Impl final : StageObserver {
     std::unique_ptr<Platform> platform;
     StageObserver* chained = nullptr;
 
+    bool shared_loading = false;
     bool closed = false;  // the window was closed or the system ends the app
     bool background = false;
     Clock::time_point opened = Clock::now();
@@ -298,6 +299,14 @@ bool Desktop::Impl::step(Stage& stage) {
     graphics->target_screen();
     ads->draw_overlay();
     SDL_RenderPresent(renderer);
+    graphics->end_frame();
+    if (!shared_loading) {
+        // Once the first frame shows, the pictures many screens share load in the background,
+        // and the font's glyphs are made ready.
+        shared_loading = true;
+        graphics->load_shared_pictures(stage.order());
+        graphics->warm_font();
+    }
     if (!first_frame) {
         first_frame = Clock::now();
         first_frame_unix_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -312,6 +321,10 @@ bool Desktop::Impl::step(Stage& stage) {
 void Desktop::attach(Stage& stage) {
     if (stage.observer() != impl_.get()) impl_->chained = stage.observer();
     stage.set_observer(impl_.get());
+}
+
+void Desktop::load_ahead(std::function<std::vector<std::string_view>(const Screen&)> pictures) {
+    impl_->graphics->set_pictures_ahead(std::move(pictures));
 }
 
 void Desktop::run(Stage& stage) {

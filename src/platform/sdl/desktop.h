@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/platform.h"
 #include "runtime/stage.h"
@@ -63,6 +65,9 @@ public:
 
     /// Lets the desktop follow the stage: each screen's pictures load when it is entered.
     void attach(Stage& stage);
+    /// Names, for each screen entered, pictures drawn into canvases (one pixel per layout
+    /// pixel) that it or the screens it leads to will draw, to load them ahead.
+    void load_ahead(std::function<std::vector<std::string_view>(const Screen&)> pictures);
     /// Runs the app until it ends, its window is closed or the system ends it.
     void run(Stage& stage);
     /// Runs at most `frames` frames; false once the app has ended or the window was closed.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,8 @@ PictureCache::Wanted PictureCache::wanted(std::string_view name, int frame, floa
     const int n = frames(name);
     frame = std::clamp(frame, 0, n - 1);
     Wanted w;
+    w.name = name;
+    w.scale = scale;
     w.file = assets_.picture_file(name, frame, n);
     const Size layout = size(name);
     if (layout.w > 0 && layout.h > 0) {
@@ -125,7 +128,7 @@ PictureCache::Wanted PictureCache::wanted(std::string_view name, int frame, floa
     return w;
 }
 
-SDL_Texture* PictureCache::adopt(const std::string& key, SDL_Surface* surface) {
+SDL_Texture* PictureCache::adopt(const Wanted& w, SDL_Surface* surface) {
     ++loads_;
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -133,7 +136,7 @@ SDL_Texture* PictureCache::adopt(const std::string& key, SDL_Surface* surface) {
     SDL_FreeSurface(surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    entries_[key] = Entry{t, bytes, screen_};
+    entries_[w.key] = Entry{w.name, t, bytes, screen_, w.scale};
     bytes_ += bytes;
     return t;
 }
@@ -145,11 +148,11 @@ SDL_Texture* PictureCache::texture(std::string_view name, int frame, float scale
         return it->second.texture;
     }
     if (auto it = pending_.find(w.key); it != pending_.end()) {
-        SDL_Surface* s = it->second.get();
+        SDL_Surface* s = it->second.surface.get();
         pending_.erase(it);
-        return adopt(w.key, s);
+        return adopt(w, s);
     }
-    return adopt(w.key, rasterise_file(w.file, w.w, w.h));
+    return adopt(w, rasterise_file(w.file, w.w, w.h));
 }
 
 void PictureCache::prefetch(std::string_view name, float scale) {
@@ -161,16 +164,36 @@ void PictureCache::prefetch(std::string_view name, float scale) {
             const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
             rasteriser_ = std::make_unique<Rasteriser>(std::min(4u, cores - 1));
         }
-        pending_.emplace(w.key, rasteriser_->submit(w.file, w.w, w.h));
+        auto job = rasteriser_->submit(w.file, w.w, w.h);
+        std::string key = w.key;
+        pending_.emplace(std::move(key), Pending{std::move(w), std::move(job)});
     }
 }
 
-void PictureCache::next_screen() {
+void PictureCache::collect_finished() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        adopt(it->second.wanted, it->second.surface.get());
+        it = pending_.erase(it);
+    }
+}
+
+void PictureCache::keep(std::string_view name) { kept_.emplace(name); }
+
+void PictureCache::next_screen(float scale) {
     ++screen_;
-    while (bytes_ > budget_) {
-        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
-            return a.second.screen < b.second.screen;
-        });
+    auto kept = [&](const Entry& e) { return e.scale == scale && kept_.count(e.name) > 0; };
+    std::size_t kept_bytes = 0;
+    for (auto& [key, e] : entries_)
+        if (kept(e)) kept_bytes += e.bytes;
+    while (bytes_ - kept_bytes > budget_) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (!kept(it->second) && (oldest == entries_.end() || it->second.screen < oldest->second.screen))
+                oldest = it;
         if (oldest == entries_.end()) break;
         SDL_DestroyTexture(oldest->second.texture);
         bytes_ -= oldest->second.bytes;
@@ -179,7 +202,7 @@ void PictureCache::next_screen() {
 }
 
 void PictureCache::drain_pending() {
-    for (auto& [key, f] : pending_) SDL_FreeSurface(f.get());
+    for (auto& [key, p] : pending_) SDL_FreeSurface(p.surface.get());
     pending_.clear();
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,8 +71,14 @@ public:
     SDL_Texture* texture(std::string_view name, int frame, float scale);
     /// Starts loading every frame of a picture on the worker threads.
     void prefetch(std::string_view name, float scale);
-    /// A new screen begins: pictures of earlier screens go, oldest first, while over budget.
-    void next_screen();
+    /// Makes textures of the pictures the workers have finished (once a frame, so that they
+    /// count against the budget while they wait to be drawn).
+    void collect_finished();
+    /// Keeps a picture once loaded, whatever the budget: for pictures many screens share.
+    void keep(std::string_view name);
+    /// A new screen begins: pictures of earlier screens go, oldest first, while over budget;
+    /// kept pictures stay at `scale`, the screen's scale now.
+    void next_screen(float scale);
     /// Forgets every texture (the renderer lost them); each is loaded again when drawn.
     void drop_textures();
     /// Texture memory held now, in bytes.
@@ -81,16 +88,19 @@ public:
 
 private:
     struct Entry {
+        std::string name;
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         long screen = 0;  // the screen count when last drawn
+        float scale = 1;
     };
     struct Wanted {
-        std::string key, file;
+        std::string name, key, file;
         int w = 0, h = 0;
+        float scale = 1;
     };
     Wanted wanted(std::string_view name, int frame, float scale);
-    SDL_Texture* adopt(const std::string& key, SDL_Surface* surface);
+    SDL_Texture* adopt(const Wanted& w, SDL_Surface* surface);
     void drain_pending();
 
     SDL_Renderer* renderer_;
@@ -98,7 +108,12 @@ private:
     std::map<std::string, PictureInfo, std::less<>> table_;
     std::map<std::string, Size, std::less<>> art_sizes_;
     std::map<std::string, Entry, std::less<>> entries_;
-    std::map<std::string, std::shared_future<SDL_Surface*>, std::less<>> pending_;
+    struct Pending {
+        Wanted wanted;
+        std::shared_future<SDL_Surface*> surface;
+    };
+    std::map<std::string, Pending, std::less<>> pending_;
+    std::set<std::string, std::less<>> kept_;
     std::unique_ptr<Rasteriser> rasteriser_;
     std::size_t budget_;
     std::size_t bytes_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace lagu::sdl {
 namespace {
@@ -55,6 +56,7 @@ void SdlGraphics::begin_frame() {
         // The window changed size: pictures on the screen are read again at the new scale.
         scale_ = scale;
         if (screen_) prefetch(*screen_);
+        for (std::string_view name : shared_) pictures_->prefetch(name, scale_);
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -71,10 +73,44 @@ void SdlGraphics::screen_entered(const Screen& screen) {
     for (auto& [id, c] : canvases_) SDL_DestroyTexture(c.texture);
     canvases_.clear();
     target_screen();
-    pictures_->next_screen();
+    pictures_->next_screen(scale_);
     texts_->next_screen();
     screen_ = &screen;
     prefetch(screen);
+    if (ahead_)
+        for (std::string_view name : ahead_(screen)) pictures_->prefetch(name, 1.0f);
+}
+
+void SdlGraphics::end_frame() { pictures_->collect_finished(); }
+
+void SdlGraphics::warm_font() {
+    if (fonts_.empty()) return;
+    // Every glyph the lyrics use: printable ASCII and the five marks beyond it.
+    std::string all;
+    for (char c = ' '; c <= '~'; ++c) all += c;
+    all += "\u2019\u201C\u201D\u2026\u203B";
+    TTF_Font* f = fonts_[font_].ttf;
+    int w = 0;
+    TTF_SizeUTF8(f, all.c_str(), &w, nullptr);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, all.c_str(), SDL_Color{255, 255, 255, 255}))
+        SDL_FreeSurface(s);
+}
+
+void SdlGraphics::load_shared_pictures(std::span<const Screen> screens) {
+    // A picture on three screens or more: the song screens' background and their buttons.
+    std::map<std::string_view, int> uses;
+    for (const Screen& s : screens) {
+        std::set<std::string_view> on_screen{s.background};
+        for (const Placement& p : s.placements) on_screen.insert(p.picture);
+        for (std::string_view name : on_screen)
+            if (!name.empty()) ++uses[name];
+    }
+    for (auto [name, n] : uses) {
+        if (n < 3) continue;
+        shared_.push_back(name);
+        pictures_->keep(name);
+        pictures_->prefetch(name, scale_);
+    }
 }
 
 void SdlGraphics::lose_textures() {
@@ -86,6 +122,7 @@ void SdlGraphics::lose_textures() {
     pictures_->drop_textures();
     texts_->drop_textures();
     if (screen_) prefetch(*screen_);
+    for (std::string_view name : shared_) pictures_->prefetch(name, scale_);
 }
 
 std::size_t SdlGraphics::texture_bytes() const {

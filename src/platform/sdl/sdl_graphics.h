@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -24,6 +25,10 @@ namespace lagu::sdl {
 /// Width and height of the layout every screen is drawn on.
 inline constexpr int kLayoutW = 480;
 inline constexpr int kLayoutH = 800;
+
+/// Pictures that the controls of a screen, or of the screens it leads to, draw into canvases
+/// (at one pixel per layout pixel): the backdrops of lyrics panels, loaded ahead.
+using PicturesAhead = std::function<std::vector<std::string_view>(const Screen&)>;
 
 /// Texture memory that pictures and texts of earlier screens may keep, in bytes.
 inline constexpr std::size_t kPictureBudget = 12u << 20;
@@ -58,9 +63,19 @@ public:
     bool add_font(std::string_view name, const std::string& file, int px);
     /// Starts a frame: drawing goes to the screen, which is cleared to black.
     void begin_frame();
+    /// The frame is on the screen: pictures loaded meanwhile become textures now, in the
+    /// frame's spare time rather than when the next screen starts.
+    void end_frame();
     /// The controls of `screen` are about to be created: canvases of the controls that went
     /// are released, caches make room, and the screen's pictures start loading.
     void screen_entered(const Screen& screen);
+    /// Starts loading, and keeps from then on, the pictures that many screens show, so that
+    /// entering one of those screens finds them ready.
+    void load_shared_pictures(std::span<const Screen> screens);
+    /// Names, for each screen entered, canvas pictures to start loading ahead.
+    void set_pictures_ahead(PicturesAhead ahead) { ahead_ = std::move(ahead); }
+    /// Makes the glyphs of the current font ready, so that a text's first frame is not slow.
+    void warm_font();
     /// The renderer lost its textures: every canvas is lost (its owner makes a new one), and
     /// pictures and texts are rebuilt from their sources when next drawn.
     void lose_textures();
@@ -95,6 +110,8 @@ private:
     const Canvas* target_ = nullptr;  // nullptr: the screen
     bool target_lost_ = false;        // drawing goes nowhere (into a canvas that is gone)
     const Screen* screen_ = nullptr;
+    std::vector<std::string_view> shared_;
+    PicturesAhead ahead_;
     std::vector<SDL_Rect> spans_;  // reused by circle()
 };
 

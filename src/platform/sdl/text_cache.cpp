@@ -21,8 +21,15 @@ MeasureFn measure_with(TTF_Font* font) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::size_t budget_bytes)
-    : renderer_(renderer), budget_(budget_bytes) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::size_t budget_bytes, Tint tint)
+    : renderer_(renderer), budget_(budget_bytes), tint_(tint) {
+    if (tint_ == Tint::automatic) {
+        SDL_RendererInfo info{};
+        const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                              std::string_view(info.name) == "software";
+        tint_ = software ? Tint::rewrite : Tint::modulate;
+    }
+}
 
 TextCache::~TextCache() {
     for (auto& [key, e] : entries_) release(e);
@@ -43,8 +50,12 @@ TextCache::Entry& TextCache::entry(const Font& font, std::string_view text, int 
         const std::string_view own = std::string_view(it->first).substr(prefix);
         e.line_height = TTF_FontLineSkip(font.ttf);
         e.reach = std::max(e.line_height, TTF_FontHeight(font.ttf));
-        for (const TextLine& l : layout_text(own, width, measure_with(font.ttf), e.line_height))
-            e.lines.push_back(Line{l.text, l.top});
+        for (const TextLine& l : layout_text(own, width, measure_with(font.ttf), e.line_height)) {
+            Line line;
+            line.text = l.text;
+            line.top = l.top;
+            e.lines.push_back(std::move(line));
+        }
     }
     return e;
 }
@@ -58,18 +69,49 @@ void TextCache::render(const Font& font, Entry& e, Line& line) {
     line.rendered = true;
     if (line.text.find_first_not_of(' ') == std::string_view::npos) return;  // nothing shows
     const std::string s(line.text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font.ttf, s.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return;
-    line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    line.w = surface->w;
-    line.h = surface->h;
-    SDL_FreeSurface(surface);
+    SDL_Surface* white = TTF_RenderUTF8_Blended(font.ttf, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!white) return;
+    line.w = white->w;
+    line.h = white->h;
+    std::size_t bytes = static_cast<std::size_t>(line.w) * line.h * 4;
+    if (tint_ == Tint::modulate) {
+        line.texture = SDL_CreateTextureFromSurface(renderer_, white);
+    } else if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(white, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        // Keep the coverage; the texture is written in the colour when it is first drawn.
+        line.coverage.resize(static_cast<std::size_t>(line.w) * line.h);
+        for (int y = 0; y < line.h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < line.w; ++x)
+                line.coverage[static_cast<std::size_t>(y) * line.w + x] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
+        }
+        SDL_FreeSurface(argb);
+        line.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, line.w, line.h);
+        bytes += line.coverage.size();
+    }
+    SDL_FreeSurface(white);
     if (!line.texture) return;
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-    const std::size_t bytes = static_cast<std::size_t>(line.w) * line.h * 4;
     e.bytes += bytes;
     bytes_ += bytes;
     ++lines_rendered_;
+}
+
+void TextCache::recolour(Line& line, Color colour) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(line.texture, nullptr, &pixels, &pitch) != 0) return;
+    const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+    for (int y = 0; y < line.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+        const std::uint8_t* cover = line.coverage.data() + static_cast<std::size_t>(y) * line.w;
+        for (int x = 0; x < line.w; ++x) row[x] = (std::uint32_t{cover[x]} << 24) | rgb;
+    }
+    SDL_UnlockTexture(line.texture);
+    line.colour = colour;
+    ++lines_recoloured_;
 }
 
 void TextCache::draw(const Font& font, std::string_view text, int width, int x, int y,
@@ -82,7 +124,8 @@ void TextCache::draw(const Font& font, std::string_view text, int width, int x, 
         if (top + e.reach <= 0) continue;
         if (!line.rendered) render(font, e, line);
         if (!line.texture) continue;
-        SDL_SetTextureColorMod(line.texture, colour.r, colour.g, colour.b);
+        if (tint_ == Tint::modulate) SDL_SetTextureColorMod(line.texture, colour.r, colour.g, colour.b);
+        else if (line.colour != colour) recolour(line, colour);
         const SDL_Rect dst{x, top, line.w, line.h};
         SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
     }
@@ -93,6 +136,8 @@ void TextCache::release(Entry& e) {
         if (l.texture) SDL_DestroyTexture(l.texture);
         l.texture = nullptr;
         l.rendered = false;
+        l.coverage = {};
+        l.colour.reset();
     }
     bytes_ -= e.bytes;
     e.bytes = 0;

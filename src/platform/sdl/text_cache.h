@@ -1,13 +1,19 @@
 // Wrapped text made cheap per frame: a text is laid out once by the shared line-breaking rule,
-// and each line is rendered once, as white glyph coverage, to a texture of its own the first
-// time it shows. Drawing is then one colour-modulated copy per visible line, which gives the
-// same pixels as rendering the glyphs in that colour.
+// and each line is rendered once, as glyph coverage, to a texture of its own the first time it
+// shows. Drawing is then one copy per visible line. The drawing colour reaches the glyphs in
+// one of two ways: on the software renderer, where colour modulation falls off SDL's fast
+// blending path, a line's texture is rewritten from its coverage in the new colour whenever
+// the colour changes (the colour schemes change it every frame at most, most of them far more
+// rarely); on a GPU renderer, where modulation is free, a white texture is modulated. Both give
+// the pixels of the glyphs rendered in that colour.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,10 +29,17 @@ struct Font {
     TTF_Font* ttf = nullptr;
 };
 
+/// How a line takes the drawing colour.
+enum class Tint {
+    automatic,  ///< rewrite on the software renderer, modulate on the others
+    rewrite,    ///< the line's texture is rewritten in the colour when the colour changes
+    modulate,   ///< one white texture per line, drawn with colour modulation
+};
+
 class TextCache {
 public:
     /// `budget_bytes`: how much line texture memory texts of earlier screens may keep.
-    TextCache(SDL_Renderer* renderer, std::size_t budget_bytes);
+    TextCache(SDL_Renderer* renderer, std::size_t budget_bytes, Tint tint = Tint::automatic);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -46,6 +59,10 @@ public:
     std::size_t bytes() const { return bytes_; }
     /// Lines rendered so far (a count that tests and benchmarks read).
     long lines_rendered() const { return lines_rendered_; }
+    /// Line textures rewritten in a new colour so far.
+    long lines_recoloured() const { return lines_recoloured_; }
+    /// The way lines take the colour here: rewrite or modulate.
+    Tint tint() const { return tint_; }
 
 private:
     struct Line {
@@ -54,6 +71,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool rendered = false;
+        std::vector<std::uint8_t> coverage;  // with Tint::rewrite: the glyphs' alpha, w x h
+        std::optional<Color> colour;         // with Tint::rewrite: the colour it holds now
     };
     struct Entry {
         std::vector<Line> lines;
@@ -64,6 +83,7 @@ private:
     };
     Entry& entry(const Font& font, std::string_view text, int width);
     void render(const Font& font, Entry& e, Line& line);
+    void recolour(Line& line, Color colour);
     void release(Entry& e);
 
     SDL_Renderer* renderer_;
@@ -72,6 +92,8 @@ private:
     std::size_t bytes_ = 0;
     long screen_ = 0;
     long lines_rendered_ = 0;
+    long lines_recoloured_ = 0;
+    Tint tint_;
     std::string key_;  // reused for lookups
 };
 
