@@ -94,6 +94,24 @@ TEST_F(AudioTest, ReturningFromTheBackgroundResumesOnlyWhatTheBackgroundHeld) {
     EXPECT_EQ(state("click"), State::playing);
 }
 
+TEST_F(AudioTest, ALongSoundPlayedOnceIsStreamedWhileTheStreamIsFree) {
+    audio_->play("theme");  // 12 s: streamed, not decoded
+    EXPECT_EQ(state("theme"), State::playing);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    audio_->play_track("song_a", 10, true);  // a track takes the stream
+    EXPECT_EQ(state("theme"), State::stopped);
+    EXPECT_EQ(state("song_a"), State::playing);
+
+    audio_->play("theme");  // with the stream taken it plays beside the track, as a chunk
+    EXPECT_EQ(state("theme"), State::playing);
+    EXPECT_EQ(state("song_a"), State::playing);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio_->play("theme");  // and again starts over, still once
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(AudioTest, PlayingASoundAgainStartsItOverOnItsChannel) {
     audio_->play("click");
     audio_->play("click");

@@ -6,6 +6,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -126,6 +130,11 @@ bool Desktop::Impl::open(std::string& error, std::span<const PictureInfo> pictur
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 
+#ifdef __GLIBC__
+    // Each thread that reads pictures would get a malloc arena of its own, which keeps the
+    // memory it freed: two arenas serve as well and hold megabytes less.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("Lagu cannot open a window: ") + SDL_GetError();
         return false;

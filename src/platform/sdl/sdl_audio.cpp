@@ -64,15 +64,33 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
 
 // ---- Audio -------------------------------------------------------------------------------
 
+bool SdlAudio::stream(std::string_view sound, int priority, bool loop) {
+    halt(-1);
+    music_ = Mix_LoadMUS(assets_.track_file(sound).c_str());
+    if (!music_) return false;
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) < 0) {
+        halt(-1);
+        return false;
+    }
+    // A sound started while others are held plays all the same.
+    if (Mix_PausedMusic()) Mix_ResumeMusic();
+    music_voice_ = Voice{std::string(sound), priority, Hold::none};
+    return true;
+}
+
 void SdlAudio::play(std::string_view sound) {
     if (silent_) return;
+    // It starts over: the copy that plays now goes.
+    if (music_voice_.sound == sound) halt(-1);
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (channels_[ch].sound == sound) halt(ch);
+    if (!voice_active(-1) && length_seconds(sound) > kStreamedAbove && stream(sound, 0, false))
+        return;
     Mix_Chunk* c = chunk(sound);
     if (!c) return;
     int free = -1;
-    for (int ch = 0; ch < kChannels; ++ch) {
-        if (channels_[ch].sound == sound && voice_active(ch)) halt(ch);  // it starts over
-        if (free < 0 && !voice_active(ch)) free = ch;
-    }
+    for (int ch = 0; ch < kChannels && free < 0; ++ch)
+        if (!voice_active(ch)) free = ch;
     if (free < 0) {
         // Every channel is busy: the sound of lowest priority gives way.
         free = 0;
@@ -86,16 +104,7 @@ void SdlAudio::play(std::string_view sound) {
 
 void SdlAudio::play_track(std::string_view sound, int priority, bool loop) {
     if (silent_) return;
-    halt(-1);
-    music_ = Mix_LoadMUS(assets_.track_file(sound).c_str());
-    if (!music_) return;
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) < 0) {
-        halt(-1);
-        return;
-    }
-    // A track started while others are held plays all the same.
-    if (Mix_PausedMusic()) Mix_ResumeMusic();
-    music_voice_ = Voice{std::string(sound), priority, Hold::none};
+    stream(sound, priority, loop);
 }
 
 void SdlAudio::stop(std::string_view sound) {

@@ -1,6 +1,9 @@
 // Sounds with SDL2_mixer: a song track is streamed from its file as the mixer's music, short
-// sounds are decoded once into chunks that play on channels of their own. The app's pause and
-// the operating system's background hold are kept apart, so each resumes only what it held.
+// sounds are decoded once into chunks that play on channels of their own. A long sound played
+// once (the background music) is streamed too while no track holds the stream, since decoding
+// it would take a tenth of a second and megabytes; with the stream taken it becomes a chunk.
+// The app's pause and the operating system's background hold are kept apart, so each resumes
+// only what it held.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -26,9 +29,10 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    /// Plays a short sound once as a chunk (decoded on first use, then kept).
+    /// Plays a sound once: streamed when it is long and the stream is free, else as a chunk
+    /// (decoded on first use, then kept).
     void play(std::string_view sound) override;
-    /// Streams a track; the newest track takes the music stream over from the one before.
+    /// Streams a track; the newest track takes the music stream over from whatever had it.
     void play_track(std::string_view sound, int priority, bool loop) override;
     void stop(std::string_view sound) override;
     void stop_all() override;
@@ -62,6 +66,8 @@ private:
         Hold hold = Hold::none;
     };
     static constexpr int kChannels = 8;
+    /// Sounds longer than this, in seconds, are streamed when played once.
+    static constexpr double kStreamedAbove = 10;
 
     Mix_Chunk* chunk(std::string_view sound);
     bool voice_active(int channel) const;  // -1 is the music stream
@@ -69,6 +75,7 @@ private:
     void hold_all(Hold who);
     void release_all(Hold who);
     void halt(int channel);
+    bool stream(std::string_view sound, int priority, bool loop);
 
     const AssetDir& assets_;
     bool silent_ = false;

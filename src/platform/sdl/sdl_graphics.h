@@ -31,7 +31,7 @@ inline constexpr int kLayoutH = 800;
 using PicturesAhead = std::function<std::vector<std::string_view>(const Screen&)>;
 
 /// Texture memory that pictures and texts of earlier screens may keep, in bytes.
-inline constexpr std::size_t kPictureBudget = 12u << 20;
+inline constexpr std::size_t kPictureBudget = 8u << 20;
 inline constexpr std::size_t kTextBudget = 4u << 20;
 
 class SdlGraphics final : public Graphics {
