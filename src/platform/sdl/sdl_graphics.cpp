@@ -77,11 +77,17 @@ void SdlGraphics::screen_entered(const Screen& screen) {
     texts_->next_screen();
     screen_ = &screen;
     prefetch(screen);
-    if (ahead_)
-        for (std::string_view name : ahead_(screen)) pictures_->prefetch(name, 1.0f);
+    look_ahead_ = true;
 }
 
-void SdlGraphics::end_frame() { pictures_->collect_finished(); }
+void SdlGraphics::end_frame() {
+    pictures_->collect_finished();
+    // What the screens this one leads to will need loads once this screen is on show, so
+    // that it does not compete with the screen's own first frame.
+    if (look_ahead_ && screen_ && ahead_)
+        for (std::string_view name : ahead_(*screen_)) pictures_->prefetch(name, 1.0f);
+    look_ahead_ = false;
+}
 
 void SdlGraphics::warm_font() {
     if (fonts_.empty()) return;

@@ -112,6 +112,7 @@ private:
     const Screen* screen_ = nullptr;
     std::vector<std::string_view> shared_;
     PicturesAhead ahead_;
+    bool look_ahead_ = false;  // a screen was entered and its look ahead is still to come
     std::vector<SDL_Rect> spans_;  // reused by circle()
 };
 
