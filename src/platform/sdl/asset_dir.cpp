@@ -3,13 +3,31 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <set>
+
+#include <SDL.h>
 
 namespace lagu::sdl {
 namespace {
 
-bool file_exists(const std::string& file) { return std::ifstream(file).good(); }
+bool file_exists(const std::string& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (rw) SDL_RWclose(rw);
+    return rw != nullptr;
+}
+
+// Up to `n` bytes of a file from `offset` (negative: from the end); n < 0 reads to the end.
+std::string read_part(SDL_RWops* rw, Sint64 offset, Sint64 n) {
+    const Sint64 size = SDL_RWsize(rw);
+    if (size < 0) return {};
+    const Sint64 from = offset >= 0 ? std::min(offset, size) : std::max<Sint64>(0, size + offset);
+    if (SDL_RWseek(rw, from, RW_SEEK_SET) < 0) return {};
+    const Sint64 want = n < 0 ? size - from : std::min(size - from, n);
+    std::string out(static_cast<std::size_t>(want), '\0');
+    const std::size_t got = SDL_RWread(rw, out.data(), 1, out.size());
+    out.resize(got);
+    return out;
+}
 
 // The value of attribute `name` inside one tag, or nullopt.
 std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
@@ -78,9 +96,20 @@ std::string AssetDir::font_file() const { return root_ + "fonts/Andika-Regular.t
 // ---- start-up check ----------------------------------------------------------------------
 
 bool readable_file(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return false;
     char c = 0;
-    return in && in.get(c);
+    const bool one = SDL_RWread(rw, &c, 1, 1) == 1;
+    SDL_RWclose(rw);
+    return one;
+}
+
+std::optional<std::string> read_file(const std::string& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string all = read_part(rw, 0, -1);
+    SDL_RWclose(rw);
+    return all;
 }
 
 std::vector<std::string> missing_assets(const AssetDir& dir, std::span<const PictureInfo> pictures,
@@ -146,30 +175,23 @@ std::optional<Size> svg_declared_size(std::string_view svg) {
 }
 
 std::optional<double> ogg_vorbis_seconds(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return std::nullopt;
     // First page: 27 header bytes, the segment table, then the identification packet
     // "\x01vorbis", version (4 bytes), channels (1), sample rate (4, little-endian).
-    unsigned char head[27 + 255 + 16] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    const std::streamsize got = in.gcount();
-    if (got < 27 || std::string_view(reinterpret_cast<char*>(head), 4) != "OggS") return std::nullopt;
-    const std::size_t packet = 27 + head[26];
-    if (static_cast<std::size_t>(got) < packet + 16 ||
-        std::string_view(reinterpret_cast<char*>(head + packet), 7) != "\x01vorbis")
+    const std::string head = read_part(rw, 0, 27 + 255 + 16);
+    // Last page: its granule position counts the samples of the whole stream.
+    const std::string tail = read_part(rw, -65536, 65536);
+    SDL_RWclose(rw);
+
+    const auto* h = reinterpret_cast<const unsigned char*>(head.data());
+    if (head.size() < 27 || head.compare(0, 4, "OggS") != 0) return std::nullopt;
+    const std::size_t packet = 27 + h[26];
+    if (head.size() < packet + 16 || head.compare(packet, 7, "\x01vorbis") != 0)
         return std::nullopt;
-    const std::uint64_t rate = little_endian(head + packet + 12, 4);
+    const std::uint64_t rate = little_endian(h + packet + 12, 4);
     if (rate == 0) return std::nullopt;
 
-    // Last page: its granule position counts the samples of the whole stream.
-    in.clear();
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    const std::streamoff from = std::max<std::streamoff>(0, size - 65536);
-    std::string tail(static_cast<std::size_t>(size - from), '\0');
-    in.seekg(from);
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
     for (std::size_t at = tail.rfind("OggS"); at != std::string::npos;
          at = at == 0 ? std::string::npos : tail.rfind("OggS", at - 1)) {
         if (at + 14 > tail.size() || tail[at + 4] != 0) continue;

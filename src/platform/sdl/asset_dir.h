@@ -1,5 +1,5 @@
-// Where the desktop app finds its assets, and the start-up check that every one of them is
-// there. Nothing here needs SDL: the paths and the checks are plain files.
+// Where the app finds its assets, and the start-up check that every one of them is there.
+// Files are read through SDL_RWops, which on Android also reaches into the app's package.
 //
 // Layout of the asset folder:
 //   pictures/NAME.svg (or NAME.png)         a one-frame picture
@@ -57,5 +57,8 @@ std::optional<double> ogg_vorbis_seconds(const std::string& file);
 
 /// True when the file opens and holds at least one byte.
 bool readable_file(const std::string& file);
+
+/// The whole file; nullopt when it cannot be read.
+std::optional<std::string> read_file(const std::string& file);
 
 }  // namespace lagu::sdl

@@ -143,8 +143,10 @@ bool Desktop::Impl::open(std::string& error, std::span<const PictureInfo> pictur
     no_display = !driver_asked && headless_driver(SDL_GetCurrentVideoDriver());
 
     if (options.assets.empty()) {
+        // Beside the executable; on Android, where there is no such folder, a relative path
+        // that SDL_RWFromFile finds among the package's assets.
         char* base = SDL_GetBasePath();
-        assets = AssetDir(std::string(base ? base : "./") + "assets/");
+        assets = AssetDir(std::string(base ? base : "") + "assets/");
         SDL_free(base);
     } else {
         assets = AssetDir(options.assets);

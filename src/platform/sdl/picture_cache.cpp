@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace lagu::sdl {
 namespace {
@@ -100,9 +98,7 @@ Size PictureCache::size(std::string_view name) {
     const std::string file = assets_.picture_file(name, 0, frames(name));
     Size s{};
     if (ends_with(file, ".svg")) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        s = svg_declared_size(text).value_or(Size{});
+        if (const auto text = read_file(file)) s = svg_declared_size(*text).value_or(Size{});
     } else if (SDL_Surface* png = IMG_Load(file.c_str())) {
         s = {png->w, png->h};
         SDL_FreeSurface(png);
