@@ -13,7 +13,7 @@ lagu="$build/lagu"
 [ -x "$lagu" ] || { echo "no $lagu: build the app first (scripts/build.sh)" >&2; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs" "$changes"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$runs" "$changes"
 fi
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
@@ -33,8 +33,9 @@ done
 sorted=$(printf '%s\n' "${starts[@]}" | sort -n)
 median=$(sed -n "$(( (runs + 1) / 2 ))p" <<<"$sorted")
 worst=$(tail -1 <<<"$sorted")
-printf 'first frame on the screen after process start: median %.1f ms, worst %.1f ms (%d starts)\n' \
-  "$(bc -l <<<"$median / 1000")" "$(bc -l <<<"$worst / 1000")" "$runs"
+mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
+awk -v m="$median" -v w="$worst" -v n="$runs" 'BEGIN {
+  printf "first frame on the screen after process start: median %.1f ms, worst %.1f ms (%d starts)\n", m / 1000, w / 1000, n }'
 
 # ---- memory --------------------------------------------------------------------------------
 walk=$("$lagu" --walk "$changes" 2>/dev/null)
@@ -43,10 +44,9 @@ all_peak=$(head -1 <<<"$walk" | awk '{print $6}')
 first=$(sed -n 2p <<<"$walk")
 last=$(tail -1 <<<"$walk")
 peak=$(awk '{print $6}' <<<"$last")
-printf 'peak resident memory over all %d screens: %.1f MB\n' "$screens" "$(bc -l <<<"$all_peak / 1024")"
-printf 'resident memory after %d screen changes: %.1f MB; after %d: %.1f MB; peak %.1f MB\n' \
-  "$(awk '{print $2}' <<<"$first")" "$(bc -l <<<"$(awk '{print $4}' <<<"$first") / 1024")" \
-  "$(awk '{print $2}' <<<"$last")" "$(bc -l <<<"$(awk '{print $4}' <<<"$last") / 1024")" \
-  "$(bc -l <<<"$peak / 1024")"
+echo "peak resident memory over all $screens screens: $(mb "$all_peak") MB"
+echo "resident memory after $(awk '{print $2}' <<<"$first") screen changes:" \
+     "$(mb "$(awk '{print $4}' <<<"$first")") MB; after $(awk '{print $2}' <<<"$last"):" \
+     "$(mb "$(awk '{print $4}' <<<"$last")") MB; peak $(mb "$peak") MB"
 echo "samples (screen changes, resident KB, peak KB, texture KB):"
 awk '{print "  " $2, $4, $6, $8}' <<<"$walk"

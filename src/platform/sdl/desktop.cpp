@@ -124,6 +124,7 @@ bool Desktop::Impl::open(std::string& error, std::span<const PictureInfo> pictur
     // SDL's event pump, so the app holds its own sounds and stops drawing itself.
     SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");  // phones and tablets: the layout is portrait
     if (!is_phone_or_tablet()) {
         // The software renderer presents straight to the window surface.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
