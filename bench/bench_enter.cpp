@@ -9,7 +9,8 @@
 //
 // Counters (milliseconds from the request): total (mean and worst), track (when the song's
 // track was started) and first_draw (when the first picture or text was drawn, which is where
-// loading pictures and rendering text begins on the frame loop's thread).
+// loading pictures and rendering text begins on the frame loop's thread); track_first_share is
+// the share of entries whose track started before anything was drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -151,6 +152,7 @@ enum class Start {
 
 struct Tally {
     double worst = 0, track_worst = 0, first_draw_best = 1e9, sum = 0;
+    int track_first = 0;  // entries whose track started before anything was drawn
 };
 
 void enter_songs(benchmark::State& state, Start start) {
@@ -184,12 +186,15 @@ void enter_songs(benchmark::State& state, Start start) {
         if (w.marks.track) t.track_worst = std::max(t.track_worst, ms(*w.marks.track - t0));
         if (w.marks.first_draw)
             t.first_draw_best = std::min(t.first_draw_best, ms(*w.marks.first_draw - t0));
+        if (w.marks.track && w.marks.first_draw && *w.marks.track < *w.marks.first_draw)
+            ++t.track_first;
         state.ResumeTiming();
     }
     state.counters["total_mean_ms"] = t.sum / static_cast<double>(state.iterations());
     state.counters["total_worst_ms"] = t.worst;
     state.counters["track_worst_ms"] = t.track_worst;
     state.counters["first_draw_earliest_ms"] = t.first_draw_best;
+    state.counters["track_first_share"] = t.track_first / static_cast<double>(state.iterations());
 }
 
 void BM_EnterSongScreen(benchmark::State& state) { enter_songs(state, Start::after_other_songs); }
