@@ -126,7 +126,8 @@ bool Desktop::Impl::open(std::string& error, std::span<const PictureInfo> pictur
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");  // phones and tablets: the layout is portrait
     if (!is_phone_or_tablet()) {
-        // The software renderer presents straight to the window surface.
+        // The desktop draws with the software renderer, which presents straight to the
+        // window surface: cheaper to present, and tens of megabytes smaller than a GL context.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }

@@ -22,11 +22,7 @@ DesktopAdKit::~DesktopAdKit() {
     if (font_) TTF_CloseFont(font_);
 }
 
-float DesktopAdKit::scale() const {
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    return std::min(sx, sy) > 0 ? std::min(sx, sy) : 1.0f;
-}
+float DesktopAdKit::scale() const { return layout_scale(renderer_); }
 
 void DesktopAdKit::add_banner(std::string_view, int size_code) {
     shown_ = true;

@@ -20,6 +20,12 @@ int half_row(int r, int dy) {
 
 }  // namespace
 
+float layout_scale(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return 1;
+    return std::min(static_cast<float>(w) / kLayoutW, static_cast<float>(h) / kLayoutH);
+}
+
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, const AssetDir& assets,
                          std::span<const PictureInfo> pictures)
     : renderer_(renderer),
@@ -49,9 +55,7 @@ void SdlGraphics::set_font(std::string_view font) {
 
 void SdlGraphics::begin_frame() {
     target_screen();
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    const float scale = std::min(sx, sy) > 0 ? std::min(sx, sy) : 1.0f;
+    const float scale = layout_scale(renderer_);
     if (scale != scale_) {
         // The window changed size: pictures on the screen are read again at the new scale.
         scale_ = scale;

@@ -30,6 +30,10 @@ inline constexpr int kLayoutH = 800;
 /// (at one pixel per layout pixel): the backdrops of lyrics panels, loaded ahead.
 using PicturesAhead = std::function<std::vector<std::string_view>(const Screen&)>;
 
+/// Device pixels per layout pixel in the renderer's window: the layout scaled to fit it,
+/// whatever the drawing goes into now.
+float layout_scale(SDL_Renderer* renderer);
+
 /// Texture memory that pictures and texts of earlier screens may keep, in bytes.
 inline constexpr std::size_t kPictureBudget = 8u << 20;
 inline constexpr std::size_t kTextBudget = 4u << 20;

@@ -53,9 +53,7 @@ Size SdlDevice::display() const {
         if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
             return {mode.w, mode.h};
     }
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    const float s = std::min(sx, sy);
+    const float s = layout_scale(renderer_);
     return {static_cast<int>(std::lround(kLayoutW * s)), static_cast<int>(std::lround(kLayoutH * s))};
 }
 
