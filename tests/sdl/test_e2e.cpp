@@ -83,8 +83,8 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run this test under xvfb-run";
-        char tmpl[] = "/tmp/lagu-e2e-XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        std::string tmpl = (fs::temp_directory_path() / "lagu-e2e-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
         heard_ = dir_ / "heard.raw";
 
         std::vector<std::string> env;
