@@ -117,6 +117,22 @@ public:
             std::cerr << "tour: could not write " << (dir_ / file).string() << "\n";
     }
 
+    // Every screen of the screen order, one PNG each: DIR/screens/NN-SCREEN.png.
+    void contact_sheet() {
+        const std::filesystem::path to = dir_ / "screens";
+        std::filesystem::create_directories(to);
+        int n = 0;
+        for (const Screen& s : stage_.order()) {
+            go(s.id);
+            frames(10);
+            char file[96];
+            std::snprintf(file, sizeof file, "%02d-%.*s.png", ++n, static_cast<int>(s.id.size()),
+                          s.id.data());
+            if (!desktop_.save_screenshot((to / file).string()))
+                std::cerr << "tour: could not write " << (to / file).string() << "\n";
+        }
+    }
+
     int shots() const { return shots_; }
 
 private:
@@ -156,7 +172,9 @@ void run_tour(sdl::Desktop& desktop, Stage& stage, const std::filesystem::path& 
     t.click(indonesian);
     t.frames(60);
     t.shot("lagu");
-    std::cout << "Tour: " << t.shots() << " screenshots and heard.wav in " << dir.string() << "\n";
+    t.contact_sheet();
+    std::cout << "Tour: " << t.shots() << " screenshots, one of every screen in screens/, and "
+              << "heard.wav in " << dir.string() << "\n";
 }
 
 // ---- the walk ----------------------------------------------------------------------------
