@@ -60,7 +60,7 @@ def read_header(track):
         raise Fault(f"{name} is missing")
     fields = {}
     for line in path.read_text(encoding="utf-8").splitlines():
-        m = re.fullmatch(r"% (title|source|verses): (.*)", line.rstrip("\r"))
+        m = re.fullmatch(r"% (title|source|verses|note): (.*)", line.rstrip("\r"))
         if m and m.group(1) not in fields:
             fields[m.group(1)] = m.group(2).strip()
     for field in ("title", "source", "verses"):
@@ -75,9 +75,10 @@ def cell(text):
     return text.replace("|", "\\|")
 
 
-def words_and_music(source, has_words=True):
+def words_and_music(source, has_words=True, note=None):
     if source == "traditional":
-        return "traditional"
+        # A traditional song of which part is new (a "% note:" says which) says so.
+        return f"traditional; {note}" if note else "traditional"
     return "original words and music for this app" if has_words else "original music for this app"
 
 
@@ -154,7 +155,7 @@ def credits_text():
                 "| Key | Title | Words and music |", "| --- | --- | --- |"]
         for s in rows:
             h = read_header(s["track"])
-            out.append(f"| `{s['key']}` | {cell(h['title'])} | {words_and_music(h['source'])} |")
+            out.append(f"| `{s['key']}` | {cell(h['title'])} | {words_and_music(h['source'], note=h.get('note'))} |")
         out.append("")
     out += ["### Other sounds", "", "| Sound | Title | Music |", "| --- | --- | --- |"]
     for track, what in SOUNDS:
