@@ -55,7 +55,7 @@ TEST(Catalogue, TwoPlayerRowsPlainAndJumpingPlayers) {
             two.insert(s.key);
             EXPECT_EQ(s.player.kind, PlayerKind::chaining);
         }
-        for (const PlayerSpec& p : {s.player, s.second_player}) {
+        for (const PlayerDef& p : {s.player, s.second_player}) {
             if (p.name.empty()) continue;
             if (p.kind == PlayerKind::plain) plain.insert(p.name);
             if (p.kind == PlayerKind::jumping) jumps[p.name] = p.jump_to;

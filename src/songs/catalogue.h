@@ -20,13 +20,13 @@ enum class PlayerKind {
 };
 
 /// A song player of a catalogue row.
-struct PlayerSpec {
+struct PlayerDef {
     std::string_view name;
     PlayerKind kind = PlayerKind::chaining;
     std::string_view jump_to = {};  ///< target screen of a jumping player
 };
 
-inline constexpr PlayerSpec kNoPlayer{};
+inline constexpr PlayerDef kNoPlayer{};
 
 /// One song.
 struct SongEntry {
@@ -34,8 +34,8 @@ struct SongEntry {
     Collection collection;
     std::string_view list_button;  ///< the song list button that opens the screen
     std::string_view screen;       ///< the song screen
-    PlayerSpec player;             ///< the player the song screen holds
-    PlayerSpec second_player;      ///< the row's other player (plain); empty name when none
+    PlayerDef player;             ///< the player the song screen holds
+    PlayerDef second_player;      ///< the row's other player (plain); empty name when none
     std::string_view track;        ///< the sound asset of the recorded song
     std::string_view panel;        ///< the lyrics panel on the song screen
     std::string_view title;        ///< the title a child knows the song by
@@ -116,10 +116,10 @@ inline constexpr std::array<SongEntry, 66> song_catalogue{{
 const SongEntry* song_by_screen(std::string_view screen);
 /// The row whose list button is `button`.
 const SongEntry* song_by_list_button(std::string_view button);
-/// The row of a player and that player's own spec (either of a two-player row's players).
+/// The row of a player and that player's own definition (either of a two-player row's players).
 struct PlayerLookup {
     const SongEntry* song = nullptr;
-    PlayerSpec player;
+    PlayerDef player;
 };
 std::optional<PlayerLookup> song_by_player(std::string_view player);
 /// The rows of one collection, in catalogue order.

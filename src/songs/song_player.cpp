@@ -15,7 +15,7 @@ std::int64_t autoplay_frames(int fps, double seconds) {
 }
 
 void SongPlayer::create() {
-    const bool times = spec_.kind != PlayerKind::plain;
+    const bool times = def_.kind != PlayerKind::plain;
     audio().stop_all();
     if (times) length_ = audio().length_seconds(song_.track);
     audio().play_track(song_.track, kTrackPriority, app_.play.loop == 1);
@@ -23,7 +23,7 @@ void SongPlayer::create() {
 }
 
 void SongPlayer::timer() {
-    if (spec_.kind == PlayerKind::jumping) stage().request_goto(spec_.jump_to);
+    if (def_.kind == PlayerKind::jumping) stage().request_goto(def_.jump_to);
     else stage().request_next();
 }
 

@@ -17,8 +17,8 @@ std::int64_t autoplay_frames(int fps, double seconds);
 /// `song_player`: one class for the chaining, jumping and plain kinds.
 class SongPlayer final : public Control {
 public:
-    SongPlayer(AppState& app, const SongEntry& song, PlayerSpec spec)
-        : app_(app), song_(song), spec_(spec) {}
+    SongPlayer(AppState& app, const SongEntry& song, PlayerDef def)
+        : app_(app), song_(song), def_(def) {}
     void create() override;
     void timer() override;
 
@@ -28,7 +28,7 @@ public:
 private:
     AppState& app_;
     const SongEntry& song_;
-    PlayerSpec spec_;
+    PlayerDef def_;
     double length_ = 0;
 };
 
