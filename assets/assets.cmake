@@ -1,9 +1,17 @@
 # Assets in the build tree: the tracks rendered from their scores, the font, the pictures.
 #   ${LAGU_ASSET_OUT}/tracks/NAME.ogg, fonts/Andika-Regular.ttf, pictures/NAME.svg
 
-set(LAGU_SOUNDFONT /usr/share/sounds/sf3/MuseScore_General_Lite.sf3 CACHE FILEPATH
-    "General MIDI soundfont the tracks are rendered with")
-set(LAGU_FONT /usr/share/fonts/truetype/andika/Andika-Regular.ttf CACHE FILEPATH "The lyrics font")
+find_file(LAGU_SOUNDFONT MuseScore_General_Lite.sf3
+          PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/sounds/sf3
+          DOC "General MIDI soundfont the tracks are rendered with")
+find_file(LAGU_FONT Andika-Regular.ttf
+          PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/fonts/truetype/andika
+          DOC "The lyrics font")
+if(NOT LAGU_SOUNDFONT OR NOT LAGU_FONT)
+  message(FATAL_ERROR "The soundfont or the lyrics font was not found: install the packages "
+                      "musescore-general-soundfont-small and fonts-sil-andika, or set "
+                      "LAGU_SOUNDFONT and LAGU_FONT to the files.")
+endif()
 
 # Tracks: one build step per score, so they render in parallel. A file in assets/tracks/ of
 # the same name (a studio recording) wins over the rendered one.
