@@ -30,6 +30,27 @@ SDL_Surface* rasterise_file(const std::string& file, int w, int h) {
     return s;
 }
 
+// True when every pixel of the surface is opaque. Such a picture is copied without blending:
+// the same pixels, on the renderer's fast path (several times faster on the software one).
+bool opaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool all = true;
+    for (int y = 0; y < s->h && all; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                all = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return all;
+}
+
 Rasteriser::Rasteriser(unsigned threads) {
     for (unsigned i = 0; i < std::max(1u, threads); ++i) threads_.emplace_back([this] { work(); });
 }
@@ -113,7 +134,12 @@ PictureCache::Wanted PictureCache::wanted(std::string_view name, int frame, floa
     Wanted w;
     w.name = name;
     w.scale = scale;
-    w.file = assets_.picture_file(name, frame, n);
+    // Where a picture's file is does not change while the app runs: look it up once.
+    std::string at = std::string(name) + '#' + std::to_string(frame);
+    auto file = files_.find(at);
+    if (file == files_.end())
+        file = files_.emplace(std::move(at), assets_.picture_file(name, frame, n)).first;
+    w.file = file->second;
     const Size layout = size(name);
     if (layout.w > 0 && layout.h > 0) {
         w.w = device_pixels(layout.w, scale);
@@ -129,9 +155,10 @@ SDL_Texture* PictureCache::adopt(const Wanted& w, SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    const bool solid = opaque(surface);
     SDL_FreeSurface(surface);
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     entries_[w.key] = Entry{w.name, t, bytes, screen_, w.scale};
     bytes_ += bytes;
     return t;

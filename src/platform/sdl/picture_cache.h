@@ -107,6 +107,7 @@ private:
     const AssetDir& assets_;
     std::map<std::string, PictureInfo, std::less<>> table_;
     std::map<std::string, Size, std::less<>> art_sizes_;
+    std::map<std::string, std::string, std::less<>> files_;  // "name#frame" -> its file
     std::map<std::string, Entry, std::less<>> entries_;
     struct Pending {
         Wanted wanted;
