@@ -1,16 +1,9 @@
 # Assets in the build tree: the tracks rendered from their scores, the font, the pictures.
 #   ${LAGU_ASSET_OUT}/tracks/NAME.ogg, fonts/Andika-Regular.ttf, pictures/NAME.svg
 
-find_file(LAGU_SOUNDFONT MuseScore_General_Lite.sf3
-          PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/sounds/sf3
-          DOC "General MIDI soundfont the tracks are rendered with")
-find_file(LAGU_FONT Andika-Regular.ttf
-          PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/fonts/truetype/andika
-          DOC "The lyrics font")
-if(NOT LAGU_SOUNDFONT OR NOT LAGU_FONT)
-  message(FATAL_ERROR "The soundfont or the lyrics font was not found: install the packages "
-                      "musescore-general-soundfont-small and fonts-sil-andika, or set "
-                      "LAGU_SOUNDFONT and LAGU_FONT to the files.")
+if(NOT LAGU_SOUNDFONT)
+  message(FATAL_ERROR "The soundfont was not found: install the package "
+                      "musescore-general-soundfont-small or set LAGU_SOUNDFONT to the .sf3 file.")
 endif()
 
 # Tracks: one build step per score, so they render in parallel. A file in assets/tracks/ of
@@ -45,7 +38,7 @@ foreach(_studio ${_studio_only})
 endforeach()
 add_custom_target(lagu_tracks ALL DEPENDS ${_tracks})
 
-configure_file(${LAGU_FONT} ${LAGU_ASSET_OUT}/fonts/Andika-Regular.ttf COPYONLY)
+configure_file(${LAGU_ANDIKA_REGULAR} ${LAGU_ASSET_OUT}/fonts/Andika-Regular.ttf COPYONLY)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/assets/pictures.cmake)
   include(${CMAKE_SOURCE_DIR}/assets/pictures.cmake)

@@ -59,12 +59,9 @@ constexpr const char* kUsage =
 
 // The backdrop of a song screen's lyrics panel; empty for other screens.
 std::string_view backdrop_of(std::string_view screen) {
-    for (const SongEntry& song : song_catalogue) {
-        if (song.screen != screen) continue;
-        for (const PanelStyle& style : panel_styles)
-            if (style.panel == song.panel) return style.backdrop;
-    }
-    return {};
+    const SongEntry* song = song_by_screen(screen);
+    const PanelStyle* style = song ? panel_style(song->panel) : nullptr;
+    return style ? style->backdrop : std::string_view{};
 }
 
 // ---- the tour ----------------------------------------------------------------------------
